@@ -1,0 +1,10 @@
+#pragma once
+#include "app/resource.h"
+#include "framework/Dialog.h"
+
+// The About box: a plain modal dialog that OK closes.
+class CAboutDialog : public CDialog {
+public:
+    enum { IDD = IDD_ABOUTBOX };
+    CAboutDialog() : CDialog(IDD) {}
+};

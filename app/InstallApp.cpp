@@ -1,0 +1,37 @@
+#include "app/InstallApp.h"
+
+#include "app/AboutDialog.h"
+#include "app/CdRoot.h"
+#include "app/MainFrame.h"
+#include "app/resource.h"
+#include "catalog/InstallDoc.h"
+#include "framework/DocTemplate.h"
+#include "framework/FrameworkIds.h"
+#include "screens/InstallView.h"
+
+BEGIN_MESSAGE_MAP(CInstallApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+CInstallApp* GetInstallApp() { return dynamic_cast<CInstallApp*>(AfxGetApp()); }
+
+bool CInstallApp::InitInstance()
+{
+    LoadStdProfileSettings(4);
+    CdRoot = CdRootFromDirectory(CurrentDirectory());
+
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CInstallDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CInstallView)));
+    m_nCmdShow = SW_SHOWMAXIMIZED;
+    OnFileNew();
+    return true;
+}
+
+void CInstallApp::OnAppAbout()
+{
+    CAboutDialog about;
+    about.DoModal();
+}

@@ -1,0 +1,4 @@
+#include "app/InstallApp.h"
+
+// The one application object.
+CInstallApp theApp;

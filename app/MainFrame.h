@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/FrameWnd.h"
+
+class CView;
+
+// The main window: shows the catalog screen or the program screen.
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+    DECLARE_MESSAGE_MAP()
+public:
+    // Shows the catalog screen (0) or the program screen (1); false when
+    // that screen is already shown.
+    bool SwitchScreen(int screen);
+
+    int CurrentScreen = 0;
+    CView* CatalogView = nullptr;
+    CView* ProgramView = nullptr;
+
+protected:
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+};

@@ -1,0 +1,5 @@
+#include "app/Messages.h"
+
+#include "framework/Resources.h"
+
+std::string LoadMessage(unsigned number) { return LoadStringResource(number); }

@@ -1,0 +1,44 @@
+#pragma once
+// Resource ids of the program, shared by the code and install.rc.
+
+// Menu, accelerators, icon and document string of the main frame.
+#define IDR_MAINFRAME 2
+
+#define IDD_ABOUTBOX 100
+#define IDD_COPY 110
+#define IDD_MANUAL 136
+#define IDI_MANUAL 137
+
+// Menu command served by the catalog screen.
+#define ID_HELP_CONTENTS 32772
+
+// Controls of the screens; the ins picture sends nothing and has id 0.
+#define IDC_INS_PICTURE 0
+#define IDC_INSTALL 1000
+#define IDC_COPY 1001
+#define IDC_EXIT 1003
+#define IDC_MANUAL 1019
+#define IDC_RUN 1020
+#define IDC_MANUAL_TEXT 1023
+#define IDC_SETUP 1025
+#define IDC_PROGRAM_LIST 5000
+#define IDC_BACK 6001
+#define IDC_DESCRIPTION 6006
+
+// The program screen's view before its first switch makes it the pane.
+#define IDW_PROGRAM_VIEW 59649
+
+// The message block in use (Spanish, 400 + offset).
+#define IDS_DOS_WARNING 402
+#define IDS_DOS_WARNING_CAPTION 403
+#define IDS_DELETED 404
+#define IDS_DELETED_CAPTION 405
+#define IDS_COPIED 406
+#define IDS_RUN_HD_FAILED 409
+#define IDS_RUN_HD_FAILED_CAPTION 410
+#define IDS_DELETE_QUESTION 415
+#define IDS_DELETE_QUESTION_CAPTION 416
+#define IDS_WIN32_WARNING 417
+#define IDS_WIN32_WARNING_CAPTION 418
+#define IDS_WIN95_WARNING 419
+#define IDS_WIN95_WARNING_CAPTION 420

@@ -1,0 +1,114 @@
+#include "catalog/CatalogReader.h"
+
+#include <cctype>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+bool EqualsIgnoringCase(const std::string& text, const char* word)
+{
+    size_t length = std::strlen(word);
+    if (text.size() != length)
+        return false;
+    for (size_t i = 0; i < length; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(word[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string NextField(const char*& cursor)
+{
+    const char* end = std::strchr(cursor, ',');
+    if (!end)
+        end = std::strchr(cursor, '\n');
+    std::string field;
+    if (end) {
+        field.assign(cursor, end);
+        cursor = end + 1;
+    } else {
+        field.assign(cursor);
+        cursor += field.size();  // stays on the terminating NUL
+    }
+    return field;
+}
+
+int32_t ParseDecimal(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    int64_t value = 0;
+    const int64_t limit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > limit)
+            value = limit;
+    }
+    if (negative)
+        return static_cast<int32_t>(-value);
+    return static_cast<int32_t>(value < limit ? value : limit - 1);
+}
+
+CatalogHeader ParseHeaderLine(const std::string& line)
+{
+    const char* cursor = line.c_str();
+    CatalogHeader header;
+    header.CatalogTitle = NextField(cursor);
+    header.CollectionFolder = NextField(cursor);
+    header.ProgramCount = ParseDecimal(NextField(cursor));
+    return header;
+}
+
+ProgramRecord ParseRecordLine(const std::string& line)
+{
+    static const struct {
+        const char* keyword;
+        uint32_t flag;
+    } kOsFields[] = {
+        {"dosrun", OsDos}, {"win3xrun", OsWin3x}, {"win95run", OsWin95}, {"winntrun", OsWinNt}, {"otherrun", OsOther},
+    };
+
+    const char* cursor = line.c_str();
+    ProgramRecord r;
+    r.Name = NextField(cursor);
+    r.Folder = NextField(cursor);
+    r.ProgramFile = NextField(cursor);
+    r.InstallFile = NextField(cursor);
+    r.DescriptionFile = NextField(cursor);
+    r.ScreenshotFile = NextField(cursor);
+    r.TargetSystem = NextField(cursor);
+    r.SizeBytes = ParseDecimal(NextField(cursor));
+    r.CopyAllowed = EqualsIgnoringCase(NextField(cursor), "yes") ? 1 : 0;
+    r.WebPage = NextField(cursor);
+    r.ManualFile = NextField(cursor);
+    r.OsSupport = 0;
+    for (const auto& os : kOsFields)
+        if (EqualsIgnoringCase(NextField(cursor), os.keyword))
+            r.OsSupport |= os.flag;
+    r.CdRunEntry = NextField(cursor);
+    return r;
+}
+
+CatalogError ReadCatalog(CatalogLineSource& source, Catalog& catalog)
+{
+    catalog = Catalog();
+    std::string line;
+    if (!source.ReadLine(line))
+        return CatalogError::NoHeader;
+    catalog.Header = ParseHeaderLine(line);
+    if (catalog.Header.ProgramCount < 0)
+        catalog.Header.ProgramCount = 0;
+
+    for (int32_t i = 0; i < catalog.Header.ProgramCount; ++i) {
+        if (!source.ReadLine(line))
+            return CatalogError::ShortFile;
+        catalog.Programs.push_back(ParseRecordLine(line));
+    }
+    return CatalogError::None;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalog/ProgramRecord.h"
+
+// Reading INSTALL.DAT. Nothing here uses Win32, so the reader also builds
+// for the host.
+
+// One read takes at most this many characters, the line feed included.
+constexpr size_t kCatalogLineChars = 254;
+
+// Cuts the next field from a line: up to the next comma, else up to the line
+// feed, else (a line that breaks the format) up to the end of the text. The
+// cursor moves past the field and its terminator, never past the end.
+std::string NextField(const char*& cursor);
+
+// Decimal conversion: leading white space, optional sign, digits up to the
+// first other character; no digits give 0; values beyond 32 bits saturate.
+int32_t ParseDecimal(const std::string& text);
+
+struct CatalogHeader {
+    std::string CatalogTitle;
+    std::string CollectionFolder;
+    int32_t ProgramCount = 0;
+};
+
+CatalogHeader ParseHeaderLine(const std::string& line);
+ProgramRecord ParseRecordLine(const std::string& line);
+
+// Where the catalog's lines come from.
+class CatalogLineSource {
+public:
+    virtual ~CatalogLineSource() = default;
+    // The next read of at most kCatalogLineChars characters, ending after a
+    // line feed when one comes first; false at the end of the file.
+    virtual bool ReadLine(std::string& line) = 0;
+};
+
+enum class CatalogError { None, NoHeader, ShortFile };
+
+struct Catalog {
+    CatalogHeader Header;
+    std::vector<ProgramRecord> Programs;
+};
+
+// Reads the header and then ProgramCount record lines; a count below 0
+// reads as an empty catalog. Records are added as their lines arrive, so a
+// count larger than the file costs nothing before the file runs out.
+CatalogError ReadCatalog(CatalogLineSource& source, Catalog& catalog);

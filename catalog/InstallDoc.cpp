@@ -1,0 +1,95 @@
+#include "catalog/InstallDoc.h"
+
+#include <windows.h>
+
+#include "app/Messages.h"
+#include "catalog/CatalogReader.h"
+#include "catalog/OsDetection.h"
+#include "catalog/Register.h"
+#include "framework/MessageBox.h"
+
+IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
+
+namespace {
+
+constexpr char kCatalogFile[] = "INSTALL.DAT";
+
+class CatalogFileLines : public CatalogLineSource {
+public:
+    explicit CatalogFileLines(CStdioFile& file) : m_file(file) {}
+    bool ReadLine(std::string& line) override { return m_file.ReadString(line, kCatalogLineChars + 1); }
+
+private:
+    CStdioFile& m_file;
+};
+
+[[noreturn]] void FatalCatalogError(const char* text)
+{
+    ShowMessageBox(nullptr, text, std::string(), MB_OK | MB_ICONERROR);
+    ::ExitProcess(3);
+}
+
+}  // namespace
+
+bool CInstallDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    // A second New keeps the catalog it read: the CD has not changed, and
+    // the screens hold list positions and indexes into these records.
+    if (m_loaded)
+        return true;
+
+    if (!CatalogFile.OpenForReading(kCatalogFile))
+        FatalCatalogError("FATAL ERROR: Data File not found");
+
+    CatalogFileLines lines(CatalogFile);
+    Catalog catalog;
+    switch (ReadCatalog(lines, catalog)) {
+    case CatalogError::NoHeader: FatalCatalogError("Unexpected EOF reading data Header");
+    case CatalogError::ShortFile: FatalCatalogError("Unexpected EOF reading data file");
+    case CatalogError::None: break;
+    }
+
+    CatalogTitle = catalog.Header.CatalogTitle;
+    CollectionFolder = catalog.Header.CollectionFolder;
+    ProgramCount = catalog.Header.ProgramCount;
+    Programs = std::move(catalog.Programs);
+    SetTitle(CatalogTitle);
+
+    ReadInstalledFolders();
+    ClassifyOs();
+    m_loaded = true;
+    return true;
+}
+
+void CInstallDoc::ReadInstalledFolders()
+{
+    for (ProgramRecord& program : Programs)
+        program.InstalledFolder = ReadInstalledFolder(CatalogTitle, program.Name);
+}
+
+void CInstallDoc::ClassifyOs()
+{
+    OsDescription os;
+    bool detected = DetectOs(SystemOsProbe(), os);
+    CurrentOs = CurrentOsFlags(detected, os);
+}
+
+bool CInstallDoc::CheckCompatibility()
+{
+    const ProgramRecord* program = SelectedProgram();
+    if (!program)
+        return false;
+    if (program->OsSupport & CurrentOs)
+        return true;
+    CompatibilityWarning warning = ChooseWarning(program->TargetSystem);
+    return ShowMessageBox(nullptr, LoadMessage(warning.Text), LoadMessage(warning.Caption), MB_OKCANCEL) == IDOK;
+}
+
+ProgramRecord* CInstallDoc::SelectedProgram()
+{
+    if (SelectedIndex < 0 || static_cast<size_t>(SelectedIndex) >= Programs.size())
+        return nullptr;
+    return &Programs[static_cast<size_t>(SelectedIndex)];
+}

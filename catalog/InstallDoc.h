@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalog/ProgramRecord.h"
+#include "framework/Document.h"
+#include "framework/File.h"
+
+// The one document: the catalog of the CD, with each program's hard-disk
+// copy from the register and the flags of the running system.
+class CInstallDoc : public CDocument {
+    DECLARE_DYNCREATE(CInstallDoc)
+public:
+    // Reads INSTALL.DAT from the working directory. A catalog that is
+    // missing or short ends the process (exit code 3) after its message.
+    bool OnNewDocument() override;
+
+    // Fills every record's InstalledFolder from the register.
+    void ReadInstalledFolders();
+    // Sets CurrentOs from the running system.
+    void ClassifyOs();
+    // True when the selected program may be started: it is marked for the
+    // running system, or the user accepted the warning.
+    bool CheckCompatibility();
+
+    // The record at SelectedIndex, or null when the index names none.
+    ProgramRecord* SelectedProgram();
+
+    std::string CatalogTitle;
+    std::string CollectionFolder;
+    int32_t ProgramCount = 0;
+    std::vector<ProgramRecord> Programs;
+    CStdioFile CatalogFile;
+    int32_t SelectedIndex = 0;
+    uint32_t CurrentOs = 0;
+
+private:
+    bool m_loaded = false;
+};

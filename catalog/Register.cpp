@@ -1,0 +1,16 @@
+#include "catalog/Register.h"
+
+#include <windows.h>
+
+std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName)
+{
+    char value[kRegisterValueChars + 1] = {};
+    ::GetPrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), "", value, sizeof value, kRegisterFile);
+    return value;
+}
+
+void WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
+                          const std::string& folder)
+{
+    ::WritePrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), folder.c_str(), kRegisterFile);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// The installed-copies register: the profile file VORNE.INI in the Windows
+// directory, one section per catalog title, key = program name, value = the
+// hard-disk folder of the program's copy.
+constexpr char kRegisterFile[] = "VORNE.INI";
+
+// Longest folder read back, in characters.
+constexpr size_t kRegisterValueChars = 127;
+
+// The hard-disk folder of a program's copy; empty when it has none.
+std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName);
+
+// Records a copy's folder; an empty folder marks the program as not copied.
+void WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
+                          const std::string& folder);

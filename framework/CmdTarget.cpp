@@ -1,0 +1,48 @@
+#include "framework/CmdTarget.h"
+
+#include "framework/WinApp.h"
+
+const MessageMap* CCmdTarget::GetThisMessageMap()
+{
+    static const MessageEntry entries[] = {{EntryKind::Message, 0, 0, 0, nullptr}};
+    static const MessageMap map = {nullptr, entries};
+    return &map;
+}
+
+bool CCmdTarget::OnCmdMsg(UINT id, UINT code, bool execute)
+{
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
+        for (const MessageEntry* e = map->entries; e->call; ++e) {
+            bool match = e->id == id &&
+                ((e->kind == EntryKind::Command && code == 0) ||
+                 (e->kind == EntryKind::Notify && e->code == code));
+            if (!match)
+                continue;
+            if (execute)
+                e->call(this, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+const MessageEntry* CCmdTarget::FindMessageEntry(UINT message) const
+{
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr)
+        for (const MessageEntry* e = map->entries; e->call; ++e)
+            if (e->kind == EntryKind::Message && e->message == message)
+                return e;
+    return nullptr;
+}
+
+void CCmdTarget::BeginWaitCursor()
+{
+    if (CWinApp* app = AfxGetApp())
+        app->DoWaitCursor(1);
+}
+
+void CCmdTarget::EndWaitCursor()
+{
+    if (CWinApp* app = AfxGetApp())
+        app->DoWaitCursor(-1);
+}

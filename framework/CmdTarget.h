@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/MessageMap.h"
+#include "framework/Object.h"
+
+// Something that handles commands: windows, documents and the application.
+class CCmdTarget : public CObject {
+public:
+    // Looks for a handler of the command (code 0) or control notification
+    // in this target's message map; runs it when `execute` is set.
+    virtual bool OnCmdMsg(UINT id, UINT code, bool execute);
+
+    // The handler of a window message in this target's map, or null.
+    const MessageEntry* FindMessageEntry(UINT message) const;
+
+    void BeginWaitCursor();
+    void EndWaitCursor();
+
+protected:
+    static const MessageMap* GetThisMessageMap();
+    virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
+};

@@ -1,0 +1,122 @@
+#include "framework/Dialog.h"
+
+#include "framework/WinApp.h"
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+END_MESSAGE_MAP()
+
+void DDX_Text(CDataExchange* dx, int id, std::string& value)
+{
+    HWND control = ::GetDlgItem(dx->m_pDlgWnd->GetSafeHwnd(), id);
+    if (!control)
+        return;
+    if (dx->m_bSaveAndValidate) {
+        int length = ::GetWindowTextLengthA(control);
+        std::string text(static_cast<size_t>(length) + 1, '\0');
+        int copied = ::GetWindowTextA(control, &text[0], length + 1);
+        text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+        value = text;
+    } else {
+        ::SetWindowTextA(control, value.c_str());
+    }
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!m_pParentWnd && AfxGetApp())
+        m_pParentWnd = AfxGetApp()->m_pMainWnd;
+    HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_templateId), owner,
+                                       &CDialog::StaticDialogProc, reinterpret_cast<LPARAM>(this));
+    Detach();
+    return result;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx{this, saveAndValidate};
+    DoDataExchange(&dx);
+    return true;
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd::OnCommand(wParam, lParam))
+        return true;
+    UINT code = lParam ? HIWORD(wParam) : 0;
+    if (code != BN_CLICKED)
+        return false;
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        OnOK();
+        return true;
+    case IDCANCEL:
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    case WM_COMMAND:
+        return OnCommand(wParam, lParam) ? TRUE : FALSE;
+    }
+    if ((message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_DRAWITEM) {
+        // A control-colour answer is the brush itself; others go through DWLP_MSGRESULT.
+        LRESULT result = 0;
+        if (ReflectToChild(message, wParam, lParam, &result)) {
+            if (message == WM_DRAWITEM)
+                ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+            return message == WM_DRAWITEM ? TRUE : static_cast<INT_PTR>(result);
+        }
+        return FALSE;
+    }
+    if (const MessageEntry* entry = FindMessageEntry(message)) {
+        ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, entry->call(this, wParam, lParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK CDialog::StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+        reinterpret_cast<CDialog*>(lParam)->Attach(window);
+    auto* self = dynamic_cast<CDialog*>(FromHandle(window));
+    if (!self)
+        return FALSE;
+    INT_PTR result = FALSE;
+    try {
+        MSG current{window, message, wParam, lParam, 0, {0, 0}};
+        const MSG* outer = self->m_currentMsg;
+        self->m_currentMsg = &current;
+        result = self->DialogProc(message, wParam, lParam);
+        self->m_currentMsg = outer;
+    } catch (...) {
+        // Nothing may unwind through the system's dialog manager.
+        result = FALSE;
+    }
+    if (message == WM_NCDESTROY)
+        self->Detach();
+    return result;
+}

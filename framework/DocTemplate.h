@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "framework/CmdTarget.h"
+#include "framework/FrameworkIds.h"
+
+class CDocument;
+class CFrameWnd;
+class CSingleDocTemplate;
+
+// What a frame needs to create its first view.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CSingleDocTemplate* m_pNewDocTemplate = nullptr;
+};
+
+// Binds one document class, one frame class and one view class under a
+// resource id (menu, accelerators, icon and document string).
+class CSingleDocTemplate : public CCmdTarget {
+public:
+    CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass,
+                       const CRuntimeClass* frameClass, const CRuntimeClass* viewClass);
+    ~CSingleDocTemplate() override;
+
+    // New (path null) or Open. The first call creates the document and then
+    // the frame with its view; later calls reuse both.
+    CDocument* OpenDocumentFile(const char* path);
+
+    std::string GetDocString(DocStringIndex index) const;
+    UINT ResourceId() const { return m_resourceId; }
+    CDocument* GetDocument() const { return m_document.get(); }
+
+private:
+    CFrameWnd* CreateNewFrame(CDocument* document);
+
+    UINT m_resourceId;
+    const CRuntimeClass* m_documentClass;
+    const CRuntimeClass* m_frameClass;
+    const CRuntimeClass* m_viewClass;
+    std::unique_ptr<CDocument> m_document;
+    CFrameWnd* m_frame = nullptr;  // owns itself; cleared when destroyed
+    friend class CFrameWnd;
+};

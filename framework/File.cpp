@@ -1,0 +1,133 @@
+#include "framework/File.h"
+
+#include <vector>
+
+namespace {
+
+CFileException::Cause CauseOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: return CFileException::fileNotFound;
+    case ERROR_PATH_NOT_FOUND: return CFileException::badPath;
+    case ERROR_ACCESS_DENIED: return CFileException::accessDenied;
+    case ERROR_HANDLE_EOF: return CFileException::endOfFile;
+    case ERROR_DISK_FULL: return CFileException::diskFull;
+    default: return CFileException::generic;
+    }
+}
+
+[[noreturn]] void ThrowLastError()
+{
+    DWORD error = ::GetLastError();
+    throw CFileException(CauseOf(error), error);
+}
+
+}  // namespace
+
+bool CFile::Open(const std::string& path, UINT flags, CFileException* error)
+{
+    Close();
+    DWORD access = GENERIC_READ;
+    switch (flags & 3) {
+    case modeWrite: access = GENERIC_WRITE; break;
+    case modeReadWrite: access = GENERIC_READ | GENERIC_WRITE; break;
+    }
+    DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;  // the run-time's default: compatibility mode
+    switch (flags & 0x70) {
+    case shareExclusive: share = 0; break;
+    case shareDenyWrite: share = FILE_SHARE_READ; break;
+    case shareDenyRead: share = FILE_SHARE_WRITE; break;
+    case shareDenyNone: share = FILE_SHARE_READ | FILE_SHARE_WRITE; break;
+    }
+    DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
+
+    m_hFile = ::CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (m_hFile == INVALID_HANDLE_VALUE) {
+        DWORD osError = ::GetLastError();
+        if (error)
+            *error = CFileException(CauseOf(osError), osError);
+        m_path.clear();
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+void CFile::Close()
+{
+    if (m_hFile != INVALID_HANDLE_VALUE)
+        ::CloseHandle(m_hFile);
+    m_hFile = INVALID_HANDLE_VALUE;
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    DWORD read = 0;
+    if (count && !::ReadFile(m_hFile, buffer, count, &read, nullptr))
+        ThrowLastError();
+    return read;
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    DWORD written = 0;
+    if (count && (!::WriteFile(m_hFile, buffer, count, &written, nullptr) || written != count))
+        ThrowLastError();
+}
+
+DWORD CFile::Seek(LONG offset, SeekPosition from)
+{
+    DWORD position = ::SetFilePointer(m_hFile, offset, nullptr, static_cast<DWORD>(from));
+    if (position == INVALID_SET_FILE_POINTER && ::GetLastError() != NO_ERROR)
+        ThrowLastError();
+    return position;
+}
+
+DWORD CFile::GetLength() const
+{
+    DWORD length = ::GetFileSize(m_hFile, nullptr);
+    if (length == INVALID_FILE_SIZE && ::GetLastError() != NO_ERROR)
+        ThrowLastError();
+    return length;
+}
+
+bool CStdioFile::OpenForReading(const std::string& path)
+{
+    Close();
+    m_file = std::fopen(path.c_str(), "rt");
+    return m_file != nullptr;
+}
+
+void CStdioFile::Close()
+{
+    if (m_file)
+        std::fclose(m_file);
+    m_file = nullptr;
+}
+
+bool CStdioFile::ReadString(std::string& text, size_t maxChars)
+{
+    text.clear();
+    if (!m_file || maxChars < 2)
+        return false;
+    std::vector<char> buffer(maxChars, '\0');
+    if (!std::fgets(buffer.data(), static_cast<int>(maxChars), m_file))
+        return false;
+    text.assign(buffer.data());  // a NUL in the line ends it here
+    return true;
+}
+
+bool CStdioFile::ReadLine(std::string& line)
+{
+    line.clear();
+    if (!m_file)
+        return false;
+    bool any = false;
+    for (int c; (c = std::fgetc(m_file)) != EOF;) {
+        any = true;
+        if (c == '\n')
+            return true;
+        line.push_back(static_cast<char>(c));
+    }
+    return any;
+}

@@ -1,0 +1,176 @@
+#include "framework/FrameWnd.h"
+
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/FrameworkIds.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CObject)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+END_MESSAGE_MAP()
+
+CFrameWnd::~CFrameWnd()
+{
+    if (m_docTemplate && m_docTemplate->m_frame == this)
+        m_docTemplate->m_frame = nullptr;
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+}
+
+bool CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
+{
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    HICON icon = ::LoadIconA(instance, MAKEINTRESOURCEA(resourceId));
+    const char* className = RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW),
+                                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
+    std::string title = context && context->m_pNewDocTemplate
+        ? context->m_pNewDocTemplate->GetDocString(DocStringIndex::WindowTitle)
+        : std::string();
+    HMENU menu = ::LoadMenuA(instance, MAKEINTRESOURCEA(resourceId));
+    m_hAccelTable = ::LoadAcceleratorsA(instance, MAKEINTRESOURCEA(resourceId));
+
+    return CreateTopLevel(0, className, title.c_str(), style, parent, menu, context);
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCTA cs)
+{
+    CCreateContext* context = ContextFrom(cs);
+    if (!context || !context->m_pNewViewClass)
+        return 0;
+    auto* view = dynamic_cast<CView*>(context->m_pNewViewClass->CreateObject());
+    if (!view)
+        return -1;
+    RECT none = {0, 0, 0, 0};
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, none, this,
+                      AFX_IDW_PANE_FIRST, context))
+        return -1;  // the view's window is gone, and with it the view
+    return 0;
+}
+
+void CFrameWnd::SetActiveView(CView* view, bool notify)
+{
+    CView* old = m_pViewActive;
+    if (view == old)
+        return;
+    m_pViewActive = nullptr;
+    if (old && notify)
+        old->OnActivateView(false, view, old);
+    m_pViewActive = view;
+    if (view && notify)
+        view->OnActivateView(true, view, old);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const
+{
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::RecalcLayout()
+{
+    HWND pane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+    if (!pane)
+        return;
+    RECT client;
+    GetClientRect(&client);
+    ::SetWindowPos(pane, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* document, bool makeVisible)
+{
+    if (!m_pViewActive)
+        if (auto* first = dynamic_cast<CView*>(FromHandle(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))))
+            SetActiveView(first, false);
+
+    if (document) {
+        // Copy: a view's initial update may change the document's view list.
+        std::vector<CView*> views = document->GetViews();
+        for (CView* view : views)
+            view->OnInitialUpdate();
+    }
+
+    if (makeVisible) {
+        CWinApp* app = AfxGetApp();
+        int show = SW_SHOW;
+        if (app && app->m_pMainWnd == this && app->m_nCmdShow >= 0) {
+            show = app->m_nCmdShow;
+            app->m_nCmdShow = -1;  // the start-up show state is applied once
+        }
+        if (!IsWindowVisible() || show != SW_SHOW)
+            ShowWindow(show);
+        UpdateWindow();
+    }
+}
+
+bool CFrameWnd::OnCmdMsg(UINT id, UINT code, bool execute)
+{
+    if (m_pViewActive && m_pViewActive->OnCmdMsg(id, code, execute))
+        return true;
+    if (CWnd::OnCmdMsg(id, code, execute))
+        return true;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(id, code, execute);
+}
+
+bool CFrameWnd::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST && m_hAccelTable)
+        return ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, msg) != 0;
+    return false;
+}
+
+void CFrameWnd::UpdateMenuPopup(HMENU popup)
+{
+    int count = ::GetMenuItemCount(popup);
+    for (int i = 0; i < count; ++i) {
+        UINT id = ::GetMenuItemID(popup, i);
+        if (id == 0 || id == static_cast<UINT>(-1))
+            continue;  // separator or submenu
+        bool handled = OnCmdMsg(id, 0, false);
+        ::EnableMenuItem(popup, i, MF_BYPOSITION | (handled ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        if (!FindMessageEntry(WM_CREATE))
+            return OnCreate(reinterpret_cast<LPCREATESTRUCTA>(lParam));
+        break;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            RecalcLayout();
+        break;
+    case WM_INITMENUPOPUP:
+        if (!HIWORD(lParam))
+            UpdateMenuPopup(reinterpret_cast<HMENU>(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        // The frame coming back to the front activates its view again.
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && m_pViewActive)
+            m_pViewActive->OnActivateView(true, m_pViewActive, m_pViewActive);
+        break;
+    case WM_SETFOCUS:
+        if (m_pViewActive && m_pViewActive->GetSafeHwnd()) {
+            ::SetFocus(m_pViewActive->GetSafeHwnd());
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        if (!FindMessageEntry(WM_CLOSE)) {
+            DestroyWindow();
+            return 0;
+        }
+        break;
+    case WM_DESTROY: {
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd == this)
+            ::PostQuitMessage(0);
+        break;
+    }
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}

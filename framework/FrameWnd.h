@@ -1,0 +1,46 @@
+#pragma once
+#include "framework/Wnd.h"
+
+class CDocument;
+class CSingleDocTemplate;
+class CView;
+
+// The top-level window with menu and accelerators; the view with id
+// AFX_IDW_PANE_FIRST fills its client area.
+class CFrameWnd : public CWnd {
+    DECLARE_DYNCREATE(CFrameWnd)
+    DECLARE_MESSAGE_MAP()
+public:
+    ~CFrameWnd() override;
+
+    // Creates the window from resource `resourceId`: menu, accelerator
+    // table, icon and the title part of the document string.
+    bool LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context);
+
+    CView* GetActiveView() const { return m_pViewActive; }
+    // Makes `view` active; with `notify`, the old view hears of its
+    // deactivation and the new one of its activation.
+    void SetActiveView(CView* view, bool notify = true);
+    CDocument* GetActiveDocument() const;
+
+    virtual void RecalcLayout();
+    void InitialUpdateFrame(CDocument* document, bool makeVisible);
+
+    bool OnCmdMsg(UINT id, UINT code, bool execute) override;
+    bool PreTranslateMessage(MSG* msg) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override { delete this; }
+
+    // The base step of a frame's creation: makes the first view.
+    int OnCreate(LPCREATESTRUCTA cs);
+
+private:
+    friend class CSingleDocTemplate;
+    void UpdateMenuPopup(HMENU popup);
+
+    HACCEL m_hAccelTable = nullptr;
+    CView* m_pViewActive = nullptr;
+    CSingleDocTemplate* m_docTemplate = nullptr;
+};

@@ -1,0 +1,83 @@
+#pragma once
+#include <windows.h>
+
+// Typed message maps: each class lists its handlers in a static table of
+// entries; the macros below write the entries, and the compiler checks each
+// handler's signature where its entry is.
+class CCmdTarget;
+
+using MessageThunk = LRESULT (*)(CCmdTarget* target, WPARAM wParam, LPARAM lParam);
+
+enum class EntryKind { Message, Command, Notify };
+
+struct MessageEntry {
+    EntryKind kind;
+    UINT message;   // window message (Message entries)
+    UINT code;      // notification code (Notify entries)
+    UINT id;        // command or control id (Command and Notify entries)
+    MessageThunk call;  // null ends a table
+};
+
+struct MessageMap {
+    const MessageMap* (*base)();  // null at the root
+    const MessageEntry* entries;
+};
+
+#define DECLARE_MESSAGE_MAP()                                           \
+protected:                                                              \
+    static const MessageMap* GetThisMessageMap();                       \
+    const MessageMap* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(cls, baseCls)                                 \
+    const MessageMap* cls::GetMessageMap() const { return GetThisMessageMap(); } \
+    const MessageMap* cls::GetThisMessageMap()                          \
+    {                                                                   \
+        using ThisClass [[maybe_unused]] = cls;                                        \
+        using TheBaseClass = baseCls;                                   \
+        static const MessageEntry entries[] = {
+
+#define END_MESSAGE_MAP()                                               \
+            {EntryKind::Message, 0, 0, 0, nullptr}};                    \
+        static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+        return &map;                                                    \
+    }
+
+#define MM_SELF(t) static_cast<ThisClass*>(t)
+
+// void fn()
+#define ON_COMMAND(id, fn)                                              \
+    {EntryKind::Command, WM_COMMAND, 0, (id),                           \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->fn(); return 0; }},
+
+// void fn(), for a notification code sent by control id
+#define ON_CONTROL(code, id, fn)                                        \
+    {EntryKind::Notify, WM_COMMAND, (code), (id),                       \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->fn(); return 0; }},
+
+#define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
+#define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
+
+// int OnCreate(LPCREATESTRUCTA cs)
+#define ON_WM_CREATE()                                                  \
+    {EntryKind::Message, WM_CREATE, 0, 0,                               \
+     [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {                   \
+         return MM_SELF(t)->OnCreate(reinterpret_cast<LPCREATESTRUCTA>(l)); }},
+
+// BOOL OnEraseBkgnd(CDC* dc)
+#define ON_WM_ERASEBKGND()                                              \
+    {EntryKind::Message, WM_ERASEBKGND, 0, 0,                           \
+     [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {                   \
+         CDC dc(reinterpret_cast<HDC>(w));                              \
+         return MM_SELF(t)->OnEraseBkgnd(&dc); }},
+
+// void OnGetMinMaxInfo(MINMAXINFO* info)
+#define ON_WM_GETMINMAXINFO()                                           \
+    {EntryKind::Message, WM_GETMINMAXINFO, 0, 0,                        \
+     [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {                   \
+         MM_SELF(t)->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(l)); return 0; }},
+
+// void OnSize(UINT type, int cx, int cy)
+#define ON_WM_SIZE()                                                    \
+    {EntryKind::Message, WM_SIZE, 0, 0,                                 \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         MM_SELF(t)->OnSize(static_cast<UINT>(w), LOWORD(l), HIWORD(l)); return 0; }},

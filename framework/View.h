@@ -1,0 +1,39 @@
+#pragma once
+#include "framework/Wnd.h"
+
+class CDocument;
+class CFrameWnd;
+
+// A child window of the frame that shows the document.
+class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+    DECLARE_MESSAGE_MAP()
+public:
+    ~CView() override;
+
+    bool Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
+                CWnd* parent, UINT id, CCreateContext* context = nullptr) override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    CFrameWnd* GetParentFrame() const;
+
+    virtual void OnDraw(CDC* dc) = 0;
+    virtual void OnInitialUpdate() { OnUpdate(nullptr); }
+    virtual void OnUpdate(CView*) { Invalidate(); }
+    // The frame's active view changed, or the frame was activated again
+    // (then activated and deactivated view are both this view).
+    virtual void OnActivateView(bool activate, CView* activated, CView* deactivated);
+
+    bool OnCmdMsg(UINT id, UINT code, bool execute) override;
+
+    CDocument* m_pDocument = nullptr;
+
+protected:
+    CView() = default;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override { delete this; }
+
+    // The base step of a view's creation: joins the document of the
+    // creation context, if there is one.
+    int OnCreate(LPCREATESTRUCTA cs);
+};

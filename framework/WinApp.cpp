@@ -1,0 +1,113 @@
+#include "framework/WinApp.h"
+
+#include <commdlg.h>
+
+#include "framework/DocTemplate.h"
+#include "framework/Wnd.h"
+
+namespace {
+
+CWinApp*& TheApp()
+{
+    static CWinApp* app = nullptr;
+    return app;
+}
+
+}  // namespace
+
+CWinApp* AfxGetApp() { return TheApp(); }
+
+CWinApp::CWinApp()
+{
+    TheApp() = this;
+    m_hInstance = ::GetModuleHandleA(nullptr);
+}
+
+CWinApp::~CWinApp()
+{
+    if (TheApp() == this)
+        TheApp() = nullptr;
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) { m_docTemplate.reset(docTemplate); }
+
+void CWinApp::LoadStdProfileSettings(unsigned maxRecentFiles)
+{
+    char modulePath[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
+    std::string name = modulePath;
+    size_t slash = name.find_last_of("\\/");
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    m_profileName = name + ".INI";
+
+    m_recentFiles.clear();
+    for (unsigned i = 1; i <= maxRecentFiles; ++i) {
+        char key[16];
+        wsprintfA(key, "File%u", i);
+        char value[MAX_PATH] = {};
+        ::GetPrivateProfileStringA("Recent File List", key, "", value, MAX_PATH, m_profileName.c_str());
+        if (value[0])
+            m_recentFiles.emplace_back(value);
+    }
+}
+
+void CWinApp::DoWaitCursor(int step)
+{
+    m_waitCount += step;
+    if (m_waitCount < 0)
+        m_waitCount = 0;
+    if (step > 0 && m_waitCount == 1)
+        m_cursorBeforeWait = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+    else if (step < 0 && m_waitCount == 0)
+        ::SetCursor(m_cursorBeforeWait ? m_cursorBeforeWait : ::LoadCursorA(nullptr, IDC_ARROW));
+}
+
+int CWinApp::Run()
+{
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (m_pMainWnd && m_pMainWnd->PreTranslateMessage(&msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    m_docTemplate.reset();
+    return 0;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_docTemplate)
+        m_docTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (!m_docTemplate)
+        return;
+    char path[MAX_PATH] = {};
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    ofn.lpstrFilter = "All Files (*.*)\0*.*\0";
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (::GetOpenFileNameA(&ofn))
+        m_docTemplate->OpenDocumentFile(path);
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}

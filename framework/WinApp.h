@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/CmdTarget.h"
+
+class CWnd;
+class CSingleDocTemplate;
+
+// The application object: one global instance of a subclass, made before
+// WinMain runs.
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    virtual bool InitInstance() { return true; }
+    virtual int Run();
+    virtual int ExitInstance();
+
+    void AddDocTemplate(CSingleDocTemplate* docTemplate);
+    CSingleDocTemplate* GetDocTemplate() const { return m_docTemplate.get(); }
+
+    // Reads the recent-file list of the application's profile
+    // (<program name>.INI in the Windows directory).
+    void LoadStdProfileSettings(unsigned maxRecentFiles = 4);
+    const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    const std::string& ProfileName() const { return m_profileName; }
+
+    // +1 begins, -1 ends a wait; the cursor is the hourglass while any wait runs.
+    void DoWaitCursor(int step);
+
+    // The framework's commands, for the application's message map.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+
+    CWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    HINSTANCE m_hInstance = nullptr;
+
+private:
+    std::unique_ptr<CSingleDocTemplate> m_docTemplate;
+    std::string m_profileName;
+    std::vector<std::string> m_recentFiles;
+    int m_waitCount = 0;
+    HCURSOR m_cursorBeforeWait = nullptr;
+};
+
+CWinApp* AfxGetApp();
+
+// Shows the hourglass for its scope.
+class CWaitCursor {
+public:
+    CWaitCursor() { if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(1); }
+    ~CWaitCursor() { if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(-1); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};

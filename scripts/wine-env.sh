@@ -1,0 +1,54 @@
+# Sourced by the scripts: a private Wine prefix on a private X display for
+# one run, both removed again by wine_env_stop, which also stops every
+# process that was started here.
+
+WINE_ENV_DIR=""
+WINE_ENV_XVFB_PID=""
+
+# wine_env_start [WIDTHxHEIGHT]: makes $WINE_ENV_DIR with a fresh prefix, and
+# starts Xvfb unless `use_display` is set and DISPLAY names a real display.
+wine_env_start() {
+  local size=${1:-1024x768}
+  WINE_ENV_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorne-run.XXXXXX")
+  export WINEPREFIX="$WINE_ENV_DIR/prefix"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+
+  if [ -z "${use_display:-}" ] || [ -z "${DISPLAY:-}" ]; then
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WINE_ENV_DIR/display" 2>/dev/null &
+    WINE_ENV_XVFB_PID=$!
+    local i
+    for i in $(seq 100); do
+      [ -s "$WINE_ENV_DIR/display" ] && break
+      sleep 0.1
+    done
+    [ -s "$WINE_ENV_DIR/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(cat "$WINE_ENV_DIR/display")"
+  fi
+
+  wineboot -i >/dev/null 2>&1
+  # Every program runs on one virtual desktop of the display's size, so a
+  # maximised window reports the geometry it is drawn with.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+# wine_env_map_drive LETTER FOLDER: makes LETTER: that folder.
+wine_env_map_drive() {
+  ln -sfn "$2" "$WINEPREFIX/dosdevices/$1:"
+}
+
+wine_env_stop() {
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "${WINEPREFIX:-}" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  fi
+  if [ -n "$WINE_ENV_XVFB_PID" ]; then
+    kill "$WINE_ENV_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_ENV_XVFB_PID" 2>/dev/null || true
+  fi
+  [ -n "$WINE_ENV_DIR" ] && rm -rf "$WINE_ENV_DIR"
+  WINE_ENV_DIR=""
+  WINE_ENV_XVFB_PID=""
+}
