@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "app/Messages.h"
-#include "catalog/CatalogReader.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/OsDetection.h"
 #include "catalog/Register.h"
 #include "framework/MessageBox.h"
@@ -13,15 +13,6 @@ IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
 namespace {
 
 constexpr char kCatalogFile[] = "INSTALL.DAT";
-
-class CatalogFileLines : public CatalogLineSource {
-public:
-    explicit CatalogFileLines(CStdioFile& file) : m_file(file) {}
-    bool ReadLine(std::string& line) override { return m_file.ReadString(line, kCatalogLineChars + 1); }
-
-private:
-    CStdioFile& m_file;
-};
 
 [[noreturn]] void FatalCatalogError(const char* text)
 {
@@ -43,9 +34,8 @@ bool CInstallDoc::OnNewDocument()
     if (!CatalogFile.OpenForReading(kCatalogFile))
         FatalCatalogError("FATAL ERROR: Data File not found");
 
-    CatalogFileLines lines(CatalogFile);
     Catalog catalog;
-    switch (ReadCatalog(lines, catalog)) {
+    switch (ReadCatalogFile(CatalogFile, catalog)) {
     case CatalogError::NoHeader: FatalCatalogError("Unexpected EOF reading data Header");
     case CatalogError::ShortFile: FatalCatalogError("Unexpected EOF reading data file");
     case CatalogError::None: break;

@@ -6,7 +6,8 @@ WINE_ENV_DIR=""
 WINE_ENV_XVFB_PID=""
 
 # wine_env_start [WIDTHxHEIGHT]: makes $WINE_ENV_DIR with a fresh prefix, and
-# starts Xvfb unless `use_display` is set and DISPLAY names a real display.
+# starts Xvfb unless `use_display` is set and DISPLAY names a display; on
+# Xvfb the programs run on a virtual desktop of its size.
 wine_env_start() {
   local size=${1:-1024x768}
   WINE_ENV_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorne-run.XXXXXX")
@@ -27,6 +28,7 @@ wine_env_start() {
   fi
 
   wineboot -i >/dev/null 2>&1
+  [ -n "$WINE_ENV_XVFB_PID" ] || { wineserver -w; return 0; }
   # Every program runs on one virtual desktop of the display's size, so a
   # maximised window reports the geometry it is drawn with.
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1

@@ -1,0 +1,34 @@
+#!/bin/bash
+# Builds everything and runs every test under Wine on a private display and
+# prefix; exits non-zero on any failure. The last line is ctest's summary.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+"$root/scripts/setup.sh" || { echo "setting up the tools failed" >&2; exit 1; }
+mkdir -p "$root/build"
+"$root/scripts/build.sh" >"$root/build/build.log" 2>&1 || {
+  cat "$root/build/build.log" 2>/dev/null | tail -60
+  echo "build failed" >&2
+  exit 1
+}
+
+source "$root/scripts/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start || exit 1
+
+# D: is a folder of this run, so that tests can start the program in a
+# drive's root; only tests that see TEST_DRIVE_D use it.
+export TEST_DRIVE_D="$WINE_ENV_DIR/drive-d"
+mkdir -p "$TEST_DRIVE_D"
+wine_env_map_drive d "$TEST_DRIVE_D"
+
+log="$WINE_ENV_DIR/ctest.log"
+ctest --test-dir "$root/build/win32" -j "$(nproc)" --output-on-failure --timeout 300 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)
+
+wine_env_stop
+trap - EXIT
+[ -n "$summary" ] || { echo "ctest printed no summary" >&2; exit 1; }
+echo "$summary"
+exit "$status"

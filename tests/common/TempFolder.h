@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// A fresh folder below the temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // With a trailing backslash.
+    const std::string& Path() const { return m_path; }
+    std::string PathOf(const std::string& relative) const { return m_path + relative; }
+    // Writes a file below the folder, making the folders on its way.
+    std::string Write(const std::string& relative, const std::string& contents) const;
+
+private:
+    std::string m_path;
+};
+
+// Makes `folder` current for its scope.
+class CurrentDirectoryGuard {
+public:
+    explicit CurrentDirectoryGuard(const std::string& folder);
+    ~CurrentDirectoryGuard();
+    CurrentDirectoryGuard(const CurrentDirectoryGuard&) = delete;
+    CurrentDirectoryGuard& operator=(const CurrentDirectoryGuard&) = delete;
+
+private:
+    char m_previous[MAX_PATH] = {};
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+// A CD folder made for one test: files written into it, removed with it.
+class CdFixture {
+public:
+    // A fresh folder below the temporary folder; a non-empty `nested` adds
+    // that relative path below it, so a test can make long roots.
+    explicit CdFixture(const std::string& nested = std::string());
+    // The root of a drive the test run mapped for the tests (TEST_DRIVE_D):
+    // its contents are cleared before and after. Root() is then "D:\".
+    static CdFixture OnDriveD();
+    static bool DriveDAvailable();
+
+    ~CdFixture();
+    CdFixture(CdFixture&& other) noexcept;
+    CdFixture(const CdFixture&) = delete;
+    CdFixture& operator=(const CdFixture&) = delete;
+
+    // The folder the program is started in.
+    const std::string& Root() const { return m_root; }
+    // Writes a file below the root, making its folders.
+    void Write(const std::string& relativePath, const std::string& contents) const;
+    void WriteFile(const std::string& relativePath, const void* data, size_t size) const;
+    // Copies a file from outside into the CD.
+    bool Copy(const std::string& source, const std::string& relativePath) const;
+    std::string PathOf(const std::string& relativePath) const;
+
+private:
+    struct DriveTag {};
+    explicit CdFixture(DriveTag);
+
+    std::string m_root;     // with a trailing backslash
+    std::string m_removeAt; // the folder to remove (empty for the drive)
+};
+
+// Removes a folder and everything in it.
+void RemoveTree(const std::string& folder);
+// Removes everything in a folder, keeping the folder.
+void ClearFolder(const std::string& folder);

@@ -1,0 +1,67 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Starts the real install.exe in a given working directory and drives its
+// windows from outside, as a user would: finds them, reads their texts,
+// presses their buttons, and collects the exit code.
+class ProgramDriver {
+public:
+    // Starts the program (INSTALL_EXE, or `program`) with `workingDirectory`
+    // current; `showWindow` is what the starting shortcut asks for.
+    explicit ProgramDriver(const std::string& workingDirectory, int showWindow = SW_SHOWNORMAL,
+                           const std::string& program = std::string());
+    ~ProgramDriver();
+    ProgramDriver(const ProgramDriver&) = delete;
+    ProgramDriver& operator=(const ProgramDriver&) = delete;
+
+    bool Started() const { return m_process.hProcess != nullptr; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
+
+    // The process's visible top-level windows, dialogs and message boxes included.
+    std::vector<HWND> TopLevelWindows() const;
+    // The main window (a visible top-level window that is no dialog), or null.
+    HWND WaitForMainWindow(DWORD timeoutMs = 30000) const;
+    // A dialog or message box (class #32770) of the process, or null.
+    HWND WaitForDialog(DWORD timeoutMs = 30000) const;
+    // Waits until no dialog of the process is left; false on time-out.
+    bool WaitForNoDialog(DWORD timeoutMs = 10000) const;
+
+    // Waits for the end of the process: its exit code, or -1 on time-out.
+    int WaitForExit(DWORD timeoutMs = 30000);
+    bool HasExited() const;
+
+    // Lets the program's thread finish what it was sent.
+    void Settle() const;
+
+private:
+    PROCESS_INFORMATION m_process{};
+};
+
+// Window helpers that work across processes.
+std::string WindowText(HWND window);
+std::string WindowClass(HWND window);
+std::vector<HWND> ChildWindows(HWND parent);
+HWND ChildById(HWND parent, int id);
+HWND FindButton(HWND dialog, const std::string& text);
+// The texts of a dialog's static controls, in order, empty ones left out.
+std::vector<std::string> StaticTexts(HWND dialog);
+// Presses a button as a click would.
+bool PressButton(HWND button);
+std::vector<std::string> ListBoxItems(HWND list);
+void DoubleClickListItem(HWND list, int index);
+// Brings the window to the front and types a key on the keyboard, with
+// Ctrl held when `control`.
+void TypeKey(HWND window, UINT virtualKey, bool control = false);
+
+
+// Pixels of a window's client area, as shown on the screen (0x00RRGGBB).
+struct Capture {
+    int width = 0;
+    int height = 0;
+    std::vector<DWORD> pixels;
+    DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+Capture CaptureClient(HWND window);

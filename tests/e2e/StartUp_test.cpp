@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "driver/CdFixture.h"
+#include "driver/ProgramDriver.h"
+
+namespace {
+
+const char kTwoPrograms[] =
+    "Shareware 98,CD1,2\r\n"
+    "Alpha,ALPHA,ALPHA.EXE,,ALPHA.TXT,ALPHA.BMP,WIN95,1000,yes,,,,,win95run,winntrun,,ALPHA.EXE\r\n"
+    "Beta,BETA,BETA.EXE,,BETA.TXT,BETA.BMP,DOS,2000,no,,,dosrun,win3xrun,win95run,,otherrun,BETA.EXE\r\n";
+
+// Checks that the program shows one maximised main window titled `caption`.
+void ExpectMaximisedMainWindow(ProgramDriver& program, const char* caption)
+{
+    HWND main = program.WaitForMainWindow();
+    ASSERT_NE(main, nullptr) << "no main window";
+    program.Settle();
+    EXPECT_EQ(WindowText(main), caption);
+    EXPECT_TRUE(IsZoomed(main));
+    RECT window{};
+    GetWindowRect(main, &window);
+    EXPECT_LE(window.left, 0);
+    EXPECT_LE(window.top, 0);
+    EXPECT_GE(window.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GE(window.bottom, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+}
+
+}  // namespace
+
+TEST(StartUp, ValidCatalogOpensOneMaximisedWindowWithTheCatalogTitle)
+{
+    CdFixture cd;
+    cd.Write("INSTALL.DAT", kTwoPrograms);
+    // The shortcut asks for a normal window; the program shows itself maximised.
+    ProgramDriver program(cd.Root(), SW_SHOWNORMAL);
+    ASSERT_TRUE(program.Started());
+    ExpectMaximisedMainWindow(program, "Shareware 98");
+
+    PostMessageA(program.WaitForMainWindow(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_TRUE(program.TopLevelWindows().empty()) << "closing asked a question";
+}
+
+TEST(StartUp, MinimisedShortcutStillGivesAMaximisedWindow)
+{
+    CdFixture cd;
+    cd.Write("INSTALL.DAT", kTwoPrograms);
+    ProgramDriver program(cd.Root(), SW_SHOWMINNOACTIVE);
+    ExpectMaximisedMainWindow(program, "Shareware 98");
+}
+
+TEST(StartUp, RunsFromTheRootOfADrive)
+{
+    if (!CdFixture::DriveDAvailable())
+        GTEST_SKIP() << "the test run maps no drive D:";
+    CdFixture cd = CdFixture::OnDriveD();
+    cd.Write("INSTALL.DAT", kTwoPrograms);
+    ProgramDriver program("D:\\");
+    ExpectMaximisedMainWindow(program, "Shareware 98");
+}
+
+TEST(StartUp, WorkingDirectoryLongerThanTheOldBufferStillStarts)
+{
+    std::string deep;
+    for (int i = 0; i < 8; ++i)
+        deep += "a-long-folder-name-" + std::to_string(i) + "\\";
+    CdFixture cd(deep);
+    ASSERT_GT(cd.Root().size(), 160u);
+    cd.Write("INSTALL.DAT", "Deep Catalog,CD1,0\r\n");
+    ProgramDriver program(cd.Root());
+    ExpectMaximisedMainWindow(program, "Deep Catalog");
+}
+
+struct FatalCase {
+    const char* name;
+    const char* catalog;  // null: no INSTALL.DAT at all
+    const char* message;
+};
+
+class FatalCatalog : public testing::TestWithParam<FatalCase> {};
+
+TEST_P(FatalCatalog, ShowsItsMessageAloneAndEndsWithExitCode3)
+{
+    const FatalCase& c = GetParam();
+    CdFixture cd;
+    if (c.catalog)
+        cd.Write("INSTALL.DAT", c.catalog);
+    ProgramDriver program(cd.Root());
+
+    HWND box = program.WaitForDialog();
+    ASSERT_NE(box, nullptr) << "no message box";
+    EXPECT_EQ(StaticTexts(box), std::vector<std::string>{c.message});
+    EXPECT_EQ(WindowText(box), "Error");  // the system's default caption
+    EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+    EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "a window of the program is visible";
+    HWND ok = FindButton(box, "OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(FindButton(box, "Cancel"), nullptr);
+
+    PressButton(ok);
+    EXPECT_EQ(program.WaitForExit(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FatalCatalog,
+    testing::Values(
+        FatalCase{"Missing", nullptr, "FATAL ERROR: Data File not found"},
+        FatalCase{"Empty", "", "Unexpected EOF reading data Header"},
+        FatalCase{"ShorterThanItsCount", "Shareware 98,CD1,3\r\nAlpha,A,A.EXE,,,,,,,,,,,,,,\r\n",
+                  "Unexpected EOF reading data file"},
+        FatalCase{"HugeCount", "Shareware 98,CD1,2000000000\r\nAlpha,A,A.EXE,,,,,,,,,,,,,,\r\n",
+                  "Unexpected EOF reading data file"}),
+    [](const testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
