@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-i686 cmake make googletest
   wine wine32:i386 wine64
-  xvfb x11-apps x11-utils imagemagick
+  xvfb x11-apps x11-utils imagemagick fonts-dejavu-core
   gdk-pixbuf-tests
 )
 
