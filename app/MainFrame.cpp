@@ -1,5 +1,10 @@
 #include "app/MainFrame.h"
 
+#include "app/resource.h"
+#include "framework/Document.h"
+#include "framework/FrameworkIds.h"
+#include "screens/Progview.h"
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
@@ -15,7 +20,46 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info)
 
 bool CMainFrame::SwitchScreen(int screen)
 {
+    CDocument* document = GetActiveDocument();
+    RECT frameRect;
+    GetWindowRect(&frameRect);
     if (screen == CurrentScreen)
         return false;
-    return false;
+
+    CView* newView;
+    CView* oldView;
+    if (screen == 1) {
+        if (!ProgramView) {
+            CatalogView = GetActiveView();
+            auto* view = new Progview;
+            // Without a creation context: the view joins the document below.
+            if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, frameRect, this,
+                              IDW_PROGRAM_VIEW)) {
+                return false;  // a view whose window failed has deleted itself
+            }
+            ProgramView = view;
+        }
+        newView = ProgramView;
+        oldView = CatalogView;
+        CurrentScreen = 1;
+    } else {
+        newView = CatalogView;
+        oldView = ProgramView;
+        CurrentScreen = 0;
+    }
+
+    int newId = newView->GetDlgCtrlID();
+    newView->SetDlgCtrlID(AFX_IDW_PANE_FIRST);
+    oldView->SetDlgCtrlID(newId);
+
+    newView->ShowWindow(SW_SHOW);
+    oldView->ShowWindow(SW_HIDE);
+
+    if (document) {
+        document->AddView(newView);
+        document->RemoveView(oldView);
+    }
+    SetActiveView(newView, true);
+    RecalcLayout();
+    return true;
 }

@@ -1,0 +1,108 @@
+#include "driver/ScreenCd.h"
+
+#include <functional>
+
+#include "common/BmpFile.h"
+
+namespace {
+
+struct FaceSize {
+    const char* prefix;
+    int width;
+    int height;
+};
+
+const FaceSize kFaces[] = {
+    {"ins", 168, 54}, {"exi", 80, 80},  {"rcd", 200, 43}, {"rhd", 200, 43}, {"cop", 200, 43},
+    {"del", 200, 43}, {"int", 200, 43}, {"set", 200, 43}, {"man", 200, 43},
+};
+
+bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition)
+{
+    DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+}  // namespace
+
+uint32_t CatalogPicturePixel(int x, int y)
+{
+    return (static_cast<uint32_t>(40 + x % 200) << 16) | (static_cast<uint32_t>(30 + y % 200) << 8) | 0x60;
+}
+
+uint32_t ProgramPicturePixel(int x, int y)
+{
+    return (0x50u << 16) | (static_cast<uint32_t>(20 + (x + y) % 220) << 8) | static_cast<uint32_t>(30 + y % 220);
+}
+
+uint32_t FaceColor(const std::string& prefix, char letter)
+{
+    uint32_t hash = 0;
+    for (char c : prefix + letter)
+        hash = hash * 131 + static_cast<unsigned char>(c);
+    // Keep clear of black and of the list's text colour.
+    return 0x404040u | (hash & 0xBFBFBF);
+}
+
+void WriteScreenPictures(const CdFixture& cd, bool backgrounds)
+{
+    if (backgrounds) {
+        cd.Write("images\\screen1.bmp", Bmp24(kPictureWidth, kPictureHeight, CatalogPicturePixel));
+        cd.Write("images\\screen2.bmp", Bmp24(kPictureWidth, kPictureHeight, ProgramPicturePixel));
+    }
+    for (const FaceSize& face : kFaces)
+        for (char letter : {'U', 'D', 'X'})
+            cd.Write(std::string("IMAGES\\spa") + face.prefix + letter + ".BMP",
+                     SolidBmp24(face.width, face.height, FaceColor(face.prefix, letter)));
+}
+
+Screens FindScreens(const ProgramDriver& program)
+{
+    Screens screens;
+    screens.main = program.WaitForMainWindow();
+    if (!screens.main)
+        return screens;
+    screens.list = ChildById(screens.main, 5000);
+    screens.catalogView = screens.list ? GetParent(screens.list) : nullptr;
+    screens.description = ChildById(screens.main, 6006);
+    screens.programView = screens.description ? GetParent(screens.description) : nullptr;
+    return screens;
+}
+
+RECT ChildRect(HWND child)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y)
+{
+    RECT rect = ChildRect(child);
+    return capture.At(rect.left + x, rect.top + y);
+}
+
+bool OpenProgram(const ProgramDriver& program, Screens& screens, int index)
+{
+    DoubleClickListItem(screens.list, index);
+    bool shown = WaitFor(10000, [&] {
+        screens = FindScreens(program);
+        return screens.programView && IsWindowVisible(screens.programView);
+    });
+    program.Settle();
+    return shown;
+}
+
+bool GoBack(const ProgramDriver& program, Screens& screens)
+{
+    PressButton(ChildById(screens.programView, 6001));
+    bool shown = WaitFor(10000, [&] { return IsWindowVisible(screens.catalogView) != FALSE; });
+    program.Settle();
+    return shown;
+}

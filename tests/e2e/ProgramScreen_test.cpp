@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "common/BmpFile.h"
+#include "driver/ScreenCd.h"
+
+namespace {
+
+// One row per case of the button table; names sort in this order.
+const char kCatalog[] =
+    "Program Screen CD,CD1,6\r\n"
+    "A Everything,AAA,AAA.EXE,SETUP.EXE,AAA.TXT,AAA.BMP,WIN32,1,yes,HOME.HTM,AAA.TXT,,,,winntrun,,AAA.EXE\r\n"
+    "B Nothing,BBB,B,S,BBB.TXT,BBB.BMP,WIN32,1,no,,M,,,,,,\r\n"
+    "C Short Fields,CCC,CC,SS,CCC.TXT,CCC.BMP,WIN32,1,YES,w,MM,,,,,,\r\n"
+    "D Lines,DDD,DDD.EXE,,DDD.TXT,WIDE.BMP,WIN32,1,yes,,,,,,,,\r\n"
+    "E No Description,EEE,EEE.EXE,,MISSING.TXT,AAA.BMP,WIN32,1,yes,,,,,,,,\r\n"
+    "F Copy Not Allowed,FFF,FFF.EXE,,FFF.TXT,AAA.BMP,WIN32,1,no,,,,,,,,\r\n";
+
+enum Row { Everything, Nothing, ShortFields, Lines, NoDescription, CopyNotAllowed };
+
+const char kTitle[] = "Program Screen CD";
+
+uint32_t ScreenshotPixel(int x, int y)
+{
+    return (static_cast<uint32_t>((x * 3) & 0xFF) << 16) | 0x2000u | static_cast<uint32_t>((y * 5) & 0xFF);
+}
+
+class ProgramScreen : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteScreenPictures(cd);
+        cd.Write("INSTALL.DAT", kCatalog);
+        for (const char* name : {"AAA", "BBB", "CCC", "FFF"})
+            cd.Write(std::string("CD1\\DATA\\") + name + ".TXT", std::string("About ") + name + "\r\n");
+        cd.Write("CD1\\DATA\\DDD.TXT", "x\r\ny\r\nz");  // no line end after the last line
+        cd.Write("CD1\\DATA\\AAA.BMP", Bmp24(340, 215, ScreenshotPixel));
+        // Another size: left half red, right half blue, stretched to 340 x 215.
+        cd.Write("CD1\\DATA\\WIDE.BMP", Bmp24(100, 50, [](int x, int) { return x < 50 ? 0xFF0000u : 0x0000FFu; }));
+        for (const char* program : {"A Everything", "B Nothing", "C Short Fields", "D Lines"})
+            WritePrivateProfileStringA(kTitle, program, nullptr, "VORNE.INI");
+    }
+
+    void TearDown() override { WritePrivateProfileStringA(kTitle, nullptr, nullptr, "VORNE.INI"); }
+
+    // Starts the program and opens list position `row`.
+    bool StartAndOpen(int row)
+    {
+        program = std::make_unique<ProgramDriver>(cd.Root());
+        s = FindScreens(*program);
+        if (!s.list)
+            return false;
+        program->Settle();
+        return OpenProgram(*program, s, row);
+    }
+
+    HWND Button(int id) const { return ChildById(s.programView, id); }
+
+    // The colour the Run and Copy buttons show now.
+    uint32_t ShownFace(int id)
+    {
+        Capture shot = CaptureClient(s.programView);
+        return CapturedAt(shot, Button(id), 5, 5);
+    }
+
+    CdFixture cd;
+    std::unique_ptr<ProgramDriver> program;
+    Screens s;
+};
+
+struct EnableCase {
+    Row row;
+    bool run, copy, install, setup, manual;
+};
+
+TEST_F(ProgramScreen, EnablesTheActionsTheRecordSupports)
+{
+    const EnableCase cases[] = {
+        {Everything, true, true, true, true, true},
+        {Nothing, false, false, false, false, false},
+        {ShortFields, true, true, true, true, true},  // two characters, or one for the web page
+        {CopyNotAllowed, true, false, false, false, false},
+    };
+    ASSERT_TRUE(StartAndOpen(Everything));
+    for (const EnableCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        if (c.row != Everything) {
+            ASSERT_TRUE(GoBack(*program, s));
+            ASSERT_TRUE(OpenProgram(*program, s, c.row));
+        }
+        EXPECT_EQ(IsWindowEnabled(Button(1020)) != FALSE, c.run);
+        EXPECT_EQ(IsWindowEnabled(Button(1001)) != FALSE, c.copy);
+        EXPECT_EQ(IsWindowEnabled(Button(1000)) != FALSE, c.install);
+        EXPECT_EQ(IsWindowEnabled(Button(1025)) != FALSE, c.setup);
+        EXPECT_EQ(IsWindowEnabled(Button(1019)) != FALSE, c.manual);
+        EXPECT_TRUE(IsWindowEnabled(Button(6001)));
+    }
+    // A disabled Copy button of a program without copy shows the X face of "cop".
+    EXPECT_EQ(ShownFace(1001), FaceColor("cop", 'X'));
+}
+
+TEST_F(ProgramScreen, LayoutFollowsThePicture)
+{
+    ASSERT_TRUE(StartAndOpen(Everything));
+    RECT client{};
+    GetClientRect(s.programView, &client);
+    POINT origin = {(client.right - kPictureWidth) / 2, (client.bottom - kPictureHeight) / 2};
+    struct {
+        int id, left, top, width, height;
+    } const places[] = {
+        {6001, 60, 333, 80, 80},   {1020, 393, 33, 200, 43},  {1001, 393, 76, 200, 43},
+        {1000, 393, 119, 200, 43}, {1025, 393, 162, 200, 43}, {1019, 393, 205, 200, 43},
+        {6006, 165, 275, 421, 122},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.id);
+        RECT rect = ChildRect(Button(p.id));
+        EXPECT_EQ(rect.left, origin.x + p.left);
+        EXPECT_EQ(rect.top, origin.y + p.top);
+        EXPECT_EQ(rect.right - rect.left, p.width);
+        EXPECT_EQ(rect.bottom - rect.top, p.height);
+    }
+
+    // The screenshot of 340 x 215 is copied unscaled at its place.
+    Capture shot = CaptureClient(s.programView);
+    EXPECT_EQ(shot.At(origin.x + 44, origin.y + 35), ScreenshotPixel(0, 0));
+    EXPECT_EQ(shot.At(origin.x + 44 + 339, origin.y + 35 + 214), ScreenshotPixel(339, 214));
+    EXPECT_EQ(shot.At(origin.x + 44 + 100, origin.y + 35 + 100), ScreenshotPixel(100, 100));
+    EXPECT_EQ(shot.At(origin.x + 10, origin.y + 10), ProgramPicturePixel(10, 10));
+    EXPECT_EQ(shot.At(0, 0), 0u);
+
+    // Smaller than the picture: placed from 0 on that axis.
+    ShowWindow(s.main, SW_RESTORE);
+    SetWindowPos(s.main, nullptr, 0, 0, 700, 500, SWP_NOZORDER);
+    program->Settle();
+    RECT back = ChildRect(Button(6001));
+    EXPECT_EQ(back.top, 333);
+    GetClientRect(s.programView, &client);
+    EXPECT_EQ(back.left, (client.right - kPictureWidth) / 2 + 60);
+}
+
+TEST_F(ProgramScreen, OtherScreenshotSizesAreStretchedToTheArea)
+{
+    ASSERT_TRUE(StartAndOpen(Lines));
+    RECT client{};
+    GetClientRect(s.programView, &client);
+    POINT area = {(client.right - kPictureWidth) / 2 + 44, (client.bottom - kPictureHeight) / 2 + 35};
+    Capture shot = CaptureClient(s.programView);
+    EXPECT_EQ(shot.At(area.x, area.y), 0xFF0000u);
+    EXPECT_EQ(shot.At(area.x + 160, area.y + 214), 0xFF0000u);
+    EXPECT_EQ(shot.At(area.x + 180, area.y), 0x0000FFu);
+    EXPECT_EQ(shot.At(area.x + 339, area.y + 214), 0x0000FFu);
+    EXPECT_NE(shot.At(area.x + 340, area.y + 100), 0x0000FFu);
+    EXPECT_NE(shot.At(area.x + 100, area.y + 215), 0xFF0000u);
+}
+
+TEST_F(ProgramScreen, DescriptionLinesEndInCarriageReturnAndLineFeed)
+{
+    ASSERT_TRUE(StartAndOpen(Lines));
+    EXPECT_EQ(WindowText(s.description), "x\r\ny\r\nz\r\n");
+    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(OpenProgram(*program, s, Everything));
+    EXPECT_EQ(WindowText(s.description), "About AAA\r\n");
+}
+
+TEST_F(ProgramScreen, MissingDescriptionIsReportedWithItsPath)
+{
+    program = std::make_unique<ProgramDriver>(cd.Root());
+    s = FindScreens(*program);
+    ASSERT_NE(s.list, nullptr);
+    program->Settle();
+    DoubleClickListItem(s.list, NoDescription);
+    HWND box = program->WaitForDialog();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), "Error Loading Diz");
+    EXPECT_EQ(StaticTexts(box), std::vector<std::string>{"CD1\\DATA\\MISSING.TXT"});
+    EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
+    PressButton(FindButton(box, "OK"));
+    ASSERT_TRUE(program->WaitForNoDialog());
+    program->Settle();
+    s = FindScreens(*program);
+    EXPECT_EQ(WindowText(s.description), "");
+}
+
+struct RegisterCase {
+    const char* value;
+    bool copied;
+};
+
+TEST_F(ProgramScreen, RegisterValueChoosesTheRunAndCopyPictures)
+{
+    const RegisterCase cases[] = {{"", false}, {"D:", false}, {"C:\\", true}, {"C:\\GAMES\\A", true}};
+    for (const RegisterCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        WritePrivateProfileStringA(kTitle, "A Everything", c.value, "VORNE.INI");
+        ASSERT_TRUE(StartAndOpen(Everything));
+        EXPECT_EQ(ShownFace(1020), FaceColor(c.copied ? "rhd" : "rcd", 'U'));
+        EXPECT_EQ(ShownFace(1001), FaceColor(c.copied ? "del" : "cop", 'U'));
+        program.reset();
+    }
+}
+
+TEST_F(ProgramScreen, RegisterIsReadAgainOnlyForAnotherProgram)
+{
+    ASSERT_TRUE(StartAndOpen(Everything));
+    EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U'));
+
+    // A, back, A: not read again.
+    WritePrivateProfileStringA(kTitle, "A Everything", "C:\\COPY", "VORNE.INI");
+    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(OpenProgram(*program, s, Everything));
+    EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U'));
+
+    // A, B, A: read again.
+    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(OpenProgram(*program, s, ShortFields));
+    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(OpenProgram(*program, s, Everything));
+    EXPECT_EQ(ShownFace(1020), FaceColor("rhd", 'U'));
+    EXPECT_EQ(ShownFace(1001), FaceColor("del", 'U'));
+}
+
+TEST_F(ProgramScreen, SwitchingToAnotherApplicationAndBackReloadsNothing)
+{
+    ASSERT_TRUE(StartAndOpen(Everything));
+    ASSERT_EQ(WindowText(s.description), "About AAA\r\n");
+    cd.Write("CD1\\DATA\\AAA.TXT", "Changed\r\n");
+
+    HWND other = CreateWindowA("STATIC", "another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
+                               nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(other);
+    program->Settle();
+    SetForegroundWindow(s.main);
+    program->Settle();
+    DestroyWindow(other);
+    EXPECT_EQ(GetForegroundWindow(), s.main);
+    EXPECT_EQ(WindowText(s.description), "About AAA\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// CPictureButton: which face it draws for which state, on a real button.
+#include "imaging/PictureButton.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "unit/PictureTesting.h"
+
+using namespace picture_testing;
+
+namespace {
+
+constexpr int kFaceWidth = 16;
+constexpr int kFaceHeight = 12;
+constexpr UINT kButtonId = 1234;
+
+constexpr Rgb kNormal = 0xFF0000;
+constexpr Rgb kPressed = 0x00FF00;
+constexpr Rgb kDisabled = 0x0000FF;
+constexpr Rgb kOtherNormal = 0xFFFF00;
+constexpr Rgb kOtherPressed = 0x00FFFF;
+constexpr Rgb kOtherDisabled = 0xFF00FF;
+
+// A CD folder with IMAGES\ holding the faces of three buttons: "test",
+// "del" and "nox", which has no disabled face. The button lives in a real
+// window and the folder is the current directory.
+class PictureButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_cd.MakeFolder("IMAGES");
+        const std::vector<std::pair<std::string, Rgb>> faces = {
+            {"spatestU.BMP", kNormal},        {"spatestD.BMP", kPressed},     {"spatestX.BMP", kDisabled},
+            {"spadelU.BMP", kOtherNormal},    {"spadelD.BMP", kOtherPressed}, {"spadelX.BMP", kOtherDisabled},
+            {"spanoxU.BMP", kOtherNormal},    {"spanoxD.BMP", kOtherPressed},
+        };
+        for (const auto& face : faces)
+            ASSERT_TRUE(m_cd.Put("IMAGES\\" + face.first, SolidPicture(kFaceWidth, kFaceHeight, face.second)));
+        m_current = std::make_unique<CurrentDirectory>(m_cd.Path());
+
+        ASSERT_NE(m_parent.GetSafeHwnd(), nullptr);
+        RECT rect{10, 10, 10 + kFaceWidth, 10 + kFaceHeight};
+        ASSERT_TRUE(m_button.Create(nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, &m_parent,
+                                    kButtonId));
+        m_button.LoadImages("test");
+    }
+
+    // What the button draws on a canvas bigger than its faces, asked the
+    // way a button asks: WM_DRAWITEM to its parent.
+    std::vector<Rgb> Draw(UINT state, UINT action, Canvas& canvas)
+    {
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = kButtonId;
+        item.itemAction = action;
+        item.itemState = state;
+        item.hwndItem = m_button.GetSafeHwnd();
+        item.hDC = canvas.Dc();
+        item.rcItem = RECT{0, 0, kFaceWidth, kFaceHeight};
+        EXPECT_EQ(::SendMessageA(m_parent.GetSafeHwnd(), WM_DRAWITEM, kButtonId, reinterpret_cast<LPARAM>(&item)),
+                  TRUE);
+        return canvas.Pixels(canvas.Width(), canvas.Height());
+    }
+
+    // The canvas's pixels with the face's area in one colour.
+    static std::vector<Rgb> Expected(const Canvas& canvas, Rgb face)
+    {
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                pixels.push_back(x < kFaceWidth && y < kFaceHeight ? face : Canvas::kUntouched);
+        return pixels;
+    }
+
+    TempFolder m_cd;
+    std::unique_ptr<CurrentDirectory> m_current;
+    ParentWindow m_parent;
+    CPictureButton m_button;
+};
+
+struct StateCase {
+    UINT state;
+    Rgb face;
+};
+
+TEST_F(PictureButtonTest, DrawsTheFaceOfItsStateAndNothingElse)
+{
+    const StateCase cases[] = {
+        {0, kNormal},
+        {ODS_FOCUS, kNormal},
+        {ODS_SELECTED, kPressed},
+        {ODS_SELECTED | ODS_FOCUS, kPressed},
+        {ODS_DISABLED, kDisabled},
+        {ODS_DISABLED | ODS_FOCUS, kDisabled},
+        {ODS_SELECTED | ODS_DISABLED, kPressed},
+    };
+    for (const StateCase& c : cases) {
+        for (UINT action : {ODA_DRAWENTIRE, ODA_SELECT, ODA_FOCUS}) {
+            SCOPED_TRACE("state " + std::to_string(c.state) + " action " + std::to_string(action));
+            Canvas canvas(kFaceWidth + 4, kFaceHeight + 3);
+            EXPECT_EQ(Draw(c.state, action, canvas), Expected(canvas, c.face));
+        }
+    }
+}
+
+TEST_F(PictureButtonTest, MissingFaceDrawsNothing)
+{
+    m_button.LoadImages("nox");
+    Canvas canvas(kFaceWidth + 4, kFaceHeight + 3);
+    EXPECT_EQ(Draw(ODS_DISABLED, ODA_DRAWENTIRE, canvas), Expected(canvas, Canvas::kUntouched))
+        << "the earlier disabled face is still drawn";
+    EXPECT_EQ(Draw(0, ODA_DRAWENTIRE, canvas), Expected(canvas, kOtherNormal));
+}
+
+TEST_F(PictureButtonTest, LoadImagesSwapsAllThreeFaces)
+{
+    m_button.LoadImages("del");
+    EXPECT_EQ(m_button.GetDlgCtrlID(), static_cast<int>(kButtonId));
+    for (const StateCase& c : {StateCase{0, kOtherNormal}, StateCase{ODS_SELECTED, kOtherPressed},
+                               StateCase{ODS_DISABLED, kOtherDisabled}}) {
+        SCOPED_TRACE("state " + std::to_string(c.state));
+        Canvas canvas(kFaceWidth + 4, kFaceHeight + 3);
+        EXPECT_EQ(Draw(c.state, ODA_DRAWENTIRE, canvas), Expected(canvas, c.face));
+    }
+}
+
+// The button window itself paints its faces as it is pressed and disabled.
+TEST_F(PictureButtonTest, RealButtonShowsItsState)
+{
+    ::SetWindowPos(m_parent.GetSafeHwnd(), HWND_TOP, 0, 0, 200, 150, SWP_SHOWWINDOW);
+    m_parent.UpdateWindow();
+    auto shown = [&] {
+        m_button.UpdateWindow();
+        Canvas canvas(kFaceWidth, kFaceHeight);
+        HDC window = ::GetDC(m_button.GetSafeHwnd());
+        ::BitBlt(canvas.Dc(), 0, 0, kFaceWidth, kFaceHeight, window, 0, 0, SRCCOPY);
+        ::ReleaseDC(m_button.GetSafeHwnd(), window);
+        return canvas.At(kFaceWidth / 2, kFaceHeight / 2);
+    };
+    EXPECT_EQ(shown(), kNormal);
+    m_button.SendMessage(BM_SETSTATE, TRUE);
+    EXPECT_EQ(shown(), kPressed);
+    m_button.SendMessage(BM_SETSTATE, FALSE);
+    EXPECT_EQ(shown(), kNormal);
+    m_button.EnableWindow(false);
+    EXPECT_EQ(shown(), kDisabled);
+}
+
+}  // namespace
