@@ -274,3 +274,17 @@ Capture CaptureClient(HWND window)
     ::ReleaseDC(nullptr, screen);
     return capture;
 }
+
+Capture CaptureSettled(HWND window, DWORD timeoutMs)
+{
+    Capture last = CaptureClient(window);
+    DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < timeoutMs) {
+        ::Sleep(150);
+        Capture next = CaptureClient(window);
+        if (next.width == last.width && next.height == last.height && next.pixels == last.pixels)
+            return next;
+        last = std::move(next);
+    }
+    return last;
+}

@@ -65,3 +65,5 @@ struct Capture {
     DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 Capture CaptureClient(HWND window);
+// The client area once painting has settled: two captures in a row agree.
+Capture CaptureSettled(HWND window, DWORD timeoutMs = 5000);

@@ -94,7 +94,7 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
     program.Settle();
-    Capture shot = CaptureClient(s.catalogView);
+    Capture shot = CaptureSettled(s.catalogView);
     ASSERT_GT(shot.width, kPictureWidth);
     POINT origin = ExpectedOrigin(s.catalogView, kPictureWidth, kPictureHeight);
 

@@ -58,7 +58,7 @@ protected:
     // The colour the Run and Copy buttons show now.
     uint32_t ShownFace(int id)
     {
-        Capture shot = CaptureClient(s.programView);
+        Capture shot = CaptureSettled(s.programView);
         return CapturedAt(shot, Button(id), 5, 5);
     }
 
@@ -121,7 +121,7 @@ TEST_F(ProgramScreen, LayoutFollowsThePicture)
     }
 
     // The screenshot of 340 x 215 is copied unscaled at its place.
-    Capture shot = CaptureClient(s.programView);
+    Capture shot = CaptureSettled(s.programView);
     EXPECT_EQ(shot.At(origin.x + 44, origin.y + 35), ScreenshotPixel(0, 0));
     EXPECT_EQ(shot.At(origin.x + 44 + 339, origin.y + 35 + 214), ScreenshotPixel(339, 214));
     EXPECT_EQ(shot.At(origin.x + 44 + 100, origin.y + 35 + 100), ScreenshotPixel(100, 100));
@@ -144,7 +144,7 @@ TEST_F(ProgramScreen, OtherScreenshotSizesAreStretchedToTheArea)
     RECT client{};
     GetClientRect(s.programView, &client);
     POINT area = {(client.right - kPictureWidth) / 2 + 44, (client.bottom - kPictureHeight) / 2 + 35};
-    Capture shot = CaptureClient(s.programView);
+    Capture shot = CaptureSettled(s.programView);
     EXPECT_EQ(shot.At(area.x, area.y), 0xFF0000u);
     EXPECT_EQ(shot.At(area.x + 160, area.y + 214), 0xFF0000u);
     EXPECT_EQ(shot.At(area.x + 180, area.y), 0x0000FFu);
