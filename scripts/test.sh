@@ -22,6 +22,8 @@ export TEST_DRIVE_D="$WINE_ENV_DIR/drive-d"
 mkdir -p "$TEST_DRIVE_D"
 wine_env_map_drive d "$TEST_DRIVE_D"
 
+wine_env_warm_up "$root/build/win32/tests/unit_tests.exe" --gtest_list_tests
+
 log="$WINE_ENV_DIR/ctest.log"
 ctest --test-dir "$root/build/win32" -j "$(nproc)" --output-on-failure --timeout 300 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}

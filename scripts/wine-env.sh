@@ -28,12 +28,23 @@ wine_env_start() {
   fi
 
   wineboot -i >/dev/null 2>&1
-  [ -n "$WINE_ENV_XVFB_PID" ] || { wineserver -w; return 0; }
-  # Every program runs on one virtual desktop of the display's size, so a
-  # maximised window reports the geometry it is drawn with.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
+  if [ -n "$WINE_ENV_XVFB_PID" ]; then
+    # Every program runs on one virtual desktop of the display's size, so a
+    # maximised window reports the geometry it is drawn with.
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
+  fi
   wineserver -w
+  # A server that stays up between programs, so that each start is quick.
+  # The desktop and the services that come up with the first program then
+  # outlive it: start that program with wine_env_warm_up, holding no one's
+  # output open.
+  wineserver -p
+}
+
+# wine_env_warm_up PROGRAM [ARGS]: runs a program that ends by itself.
+wine_env_warm_up() {
+  wine "$@" </dev/null >/dev/null 2>&1 || true
 }
 
 # wine_env_map_drive LETTER FOLDER: makes LETTER: that folder.

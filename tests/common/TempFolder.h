@@ -3,6 +3,11 @@
 
 #include <string>
 
+// Removes everything in a folder, keeping the folder.
+void ClearFolder(const std::string& folder);
+// Removes a folder and everything in it.
+void RemoveTree(const std::string& folder);
+
 // A fresh folder below the temporary folder, removed with everything in it.
 class TempFolder {
 public:

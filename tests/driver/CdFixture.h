@@ -33,8 +33,3 @@ private:
     std::string m_root;     // with a trailing backslash
     std::string m_removeAt; // the folder to remove (empty for the drive)
 };
-
-// Removes a folder and everything in it.
-void RemoveTree(const std::string& folder);
-// Removes everything in a folder, keeping the folder.
-void ClearFolder(const std::string& folder);

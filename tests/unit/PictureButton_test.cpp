@@ -31,15 +31,16 @@ class PictureButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_cd.MakeFolder("IMAGES");
         const std::vector<std::pair<std::string, Rgb>> faces = {
             {"spatestU.BMP", kNormal},        {"spatestD.BMP", kPressed},     {"spatestX.BMP", kDisabled},
             {"spadelU.BMP", kOtherNormal},    {"spadelD.BMP", kOtherPressed}, {"spadelX.BMP", kOtherDisabled},
             {"spanoxU.BMP", kOtherNormal},    {"spanoxD.BMP", kOtherPressed},
         };
-        for (const auto& face : faces)
-            ASSERT_TRUE(m_cd.Put("IMAGES\\" + face.first, SolidPicture(kFaceWidth, kFaceHeight, face.second)));
-        m_current = std::make_unique<CurrentDirectory>(m_cd.Path());
+        for (const auto& face : faces) {
+            Bytes bytes = SolidPicture(kFaceWidth, kFaceHeight, face.second);
+            m_cd.Write("IMAGES\\" + face.first, std::string(bytes.begin(), bytes.end()));
+        }
+        m_current = std::make_unique<CurrentDirectoryGuard>(m_cd.Path());
 
         ASSERT_NE(m_parent.GetSafeHwnd(), nullptr);
         RECT rect{10, 10, 10 + kFaceWidth, 10 + kFaceHeight};
@@ -76,7 +77,7 @@ protected:
     }
 
     TempFolder m_cd;
-    std::unique_ptr<CurrentDirectory> m_current;
+    std::unique_ptr<CurrentDirectoryGuard> m_current;
     ParentWindow m_parent;
     CPictureButton m_button;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TempFolder.h"
 #include "framework/Gdi.h"
 #include "framework/Wnd.h"
 
@@ -161,68 +162,6 @@ public:
 
 private:
     std::string m_path;
-};
-
-// A new folder in the temporary folder; the files put there through Put
-// are removed with it.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        TempFile unique;  // borrows a unique name
-        m_path = unique.Path() + ".d";
-        ::CreateDirectoryA(m_path.c_str(), nullptr);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder()
-    {
-        for (auto it = m_files.rbegin(); it != m_files.rend(); ++it)
-            ::DeleteFileA(it->c_str());
-        for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it)
-            ::RemoveDirectoryA(it->c_str());
-        ::RemoveDirectoryA(m_path.c_str());
-    }
-
-    const std::string& Path() const { return m_path; }
-    void MakeFolder(const std::string& name)
-    {
-        m_folders.push_back(m_path + "\\" + name);
-        ::CreateDirectoryA(m_folders.back().c_str(), nullptr);
-    }
-    bool Put(const std::string& name, const Bytes& bytes)
-    {
-        m_files.push_back(m_path + "\\" + name);
-        return WriteWholeFile(m_files.back(), bytes);
-    }
-
-private:
-    std::string m_path;
-    std::vector<std::string> m_files;
-    std::vector<std::string> m_folders;
-};
-
-// Makes `folder` the current directory for its scope.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::string& folder)
-    {
-        char previous[MAX_PATH];
-        DWORD length = ::GetCurrentDirectoryA(MAX_PATH, previous);
-        if (length && length < MAX_PATH)
-            m_previous.assign(previous, length);
-        ::SetCurrentDirectoryA(folder.c_str());
-    }
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-    ~CurrentDirectory()
-    {
-        if (!m_previous.empty())
-            ::SetCurrentDirectoryA(m_previous.c_str());
-    }
-
-private:
-    std::string m_previous;
 };
 
 // A memory device context with a 32-bit top-down DIB section selected,
