@@ -193,6 +193,9 @@ std::vector<std::string> StaticTexts(HWND dialog)
     std::vector<std::string> texts;
     for (HWND child : ChildWindows(dialog))
         if (lstrcmpiA(WindowClass(child).c_str(), "Static") == 0) {
+            LONG style = GetWindowLongA(child, GWL_STYLE);
+            if ((style & SS_TYPEMASK) == SS_ICON || (style & SS_TYPEMASK) == SS_BITMAP)
+                continue;  // their "text" names a resource
             std::string text = WindowText(child);
             if (!text.empty())
                 texts.push_back(text);

@@ -2,6 +2,7 @@
 
 #include "driver/CdFixture.h"
 #include "driver/ProgramDriver.h"
+#include "driver/ScreenCd.h"
 
 namespace {
 
@@ -57,8 +58,46 @@ TEST(StartUp, RunsFromTheRootOfADrive)
         GTEST_SKIP() << "the test run maps no drive D:";
     CdFixture cd = CdFixture::OnDriveD();
     cd.Write("INSTALL.DAT", kTwoPrograms);
+    cd.Write("CD1\\DATA\\ALPHA.TXT", "Alpha from drive D\r\n");
     ProgramDriver program("D:\\");
     ExpectMaximisedMainWindow(program, "Shareware 98");
+
+    // The program screen finds its files from the CD root D: again.
+    Screens screens = FindScreens(program);
+    ASSERT_TRUE(OpenProgram(program, screens, 0));
+    EXPECT_EQ(WindowText(screens.description), "Alpha from drive D\r\n");
+}
+
+TEST(StartUp, AboutBoxOnEitherScreen)
+{
+    CdFixture cd;
+    cd.Write("INSTALL.DAT", kTwoPrograms);
+    cd.Write("CD1\\DATA\\ALPHA.TXT", "Alpha\r\n");
+    ProgramDriver program(cd.Root());
+    Screens screens = FindScreens(program);
+    ASSERT_NE(screens.list, nullptr);
+    program.Settle();
+
+    for (bool programScreen : {false, true}) {
+        SCOPED_TRACE(programScreen);
+        if (programScreen) {
+            ASSERT_TRUE(OpenProgram(program, screens, 0));
+        }
+        PostMessageA(screens.main, WM_COMMAND, 57664, 0);
+        HWND about = program.WaitForDialog();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(WindowText(about), "About Install");
+        std::vector<std::string> texts = StaticTexts(about);
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts.front(), "Install Application Version 3.0 32bit");
+        EXPECT_EQ(GetWindow(about, GW_OWNER), screens.main);
+        if (programScreen)
+            PostMessageA(about, WM_CLOSE, 0, 0);  // the close box
+        else
+            PressButton(FindButton(about, "OK"));
+        ASSERT_TRUE(program.WaitForNoDialog());
+    }
+    EXPECT_FALSE(program.HasExited());
 }
 
 TEST(StartUp, WorkingDirectoryLongerThanTheOldBufferStillStarts)
