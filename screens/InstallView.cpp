@@ -24,7 +24,6 @@ constexpr Placement kProgramList = {293, 43, 285, 340};
 constexpr Placement kInstallPicture = {70, 255, 168, 54};
 constexpr Placement kExitButton = {60, 333, 80, 80};
 
-constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_SORT |
                              LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_DISABLENOSCROLL;
 
@@ -51,15 +50,8 @@ int CInstallView::OnCreate(LPCREATESTRUCTA cs)
     m_programList = new CColorListBox;
     m_programList->Create(kListStyle, PlaceAt(origin, kProgramList), this, IDC_PROGRAM_LIST);
 
-    m_installPicture = new CPictureButton;
-    m_installPicture->Create(nullptr, kButtonStyle, PlaceAt(origin, kInstallPicture), this, IDC_INS_PICTURE);
-    m_installPicture->LoadImages("ins");
-    m_installPicture->EnableWindow(false);
-
-    m_exitButton = new CPictureButton;
-    m_exitButton->Create(nullptr, kButtonStyle, PlaceAt(origin, kExitButton), this, IDC_EXIT);
-    m_exitButton->LoadImages("exi");
-    m_exitButton->EnableWindow(true);
+    m_installPicture = CreatePictureButton(this, IDC_INS_PICTURE, "ins", PlaceAt(origin, kInstallPicture), false);
+    m_exitButton = CreatePictureButton(this, IDC_EXIT, "exi", PlaceAt(origin, kExitButton), true);
     return 0;
 }
 
@@ -102,9 +94,9 @@ void CInstallView::OnInitialUpdate()
 void CInstallView::OnListDoubleClick()
 {
     CInstallDoc* doc = GetDocument();
-    if (!doc || !m_programList || m_programList->GetCount() <= 0)
+    if (!doc || !m_programList)
         return;
-    int position = m_programList->GetCurSel();
+    int position = m_programList->GetCurSel();  // LB_ERR in an empty list
     if (position < 0)
         return;
     DWORD_PTR record = m_programList->GetItemData(position);

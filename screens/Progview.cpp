@@ -30,7 +30,6 @@ constexpr Placement kManualButton = {393, 205, 200, 43};
 constexpr Placement kDescription = {165, 275, 421, 122};
 constexpr Placement kScreenshot = {44, 35, 340, 215};
 
-constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kDescriptionStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY;
 
@@ -57,27 +56,6 @@ void Progview::ChangeToCdRoot()
         ::ChangeToCdRoot(app->CdRoot);
 }
 
-CPictureButton* Progview::CreateButton(UINT id, const char* prefix, POINT origin)
-{
-    static const struct {
-        UINT id;
-        const Placement* placement;
-    } kPlaces[] = {
-        {IDC_BACK, &kBackButton},       {IDC_RUN, &kRunButton},     {IDC_COPY, &kCopyButton},
-        {IDC_INSTALL, &kInstallButton}, {IDC_SETUP, &kSetupButton}, {IDC_MANUAL, &kManualButton},
-    };
-    const Placement* placement = &kBackButton;
-    for (const auto& place : kPlaces)
-        if (place.id == id)
-            placement = place.placement;
-
-    auto* button = new CPictureButton;
-    button->Create(nullptr, kButtonStyle, PlaceAt(origin, *placement), this, id);
-    button->LoadImages(prefix);
-    button->EnableWindow(true);
-    return button;
-}
-
 int Progview::OnCreate(LPCREATESTRUCTA cs)
 {
     if (CView::OnCreate(cs) == -1)
@@ -86,14 +64,14 @@ int Progview::OnCreate(LPCREATESTRUCTA cs)
     m_background.Load("images\\screen2.bmp");
     POINT origin = Origin();
 
-    m_backButton = CreateButton(IDC_BACK, "exi", origin);
-    m_runButton = CreateButton(IDC_RUN, "rcd", origin);
-    m_copyButton = CreateButton(IDC_COPY, "cop", origin);
+    m_backButton = CreatePictureButton(this, IDC_BACK, "exi", PlaceAt(origin, kBackButton), true);
+    m_runButton = CreatePictureButton(this, IDC_RUN, "rcd", PlaceAt(origin, kRunButton), true);
+    m_copyButton = CreatePictureButton(this, IDC_COPY, "cop", PlaceAt(origin, kCopyButton), true);
     m_bShowCopy = 1;
     m_bShowRunCd = 1;
-    m_installButton = CreateButton(IDC_INSTALL, "int", origin);
-    m_setupButton = CreateButton(IDC_SETUP, "set", origin);
-    m_manualButton = CreateButton(IDC_MANUAL, "man", origin);
+    m_installButton = CreatePictureButton(this, IDC_INSTALL, "int", PlaceAt(origin, kInstallButton), true);
+    m_setupButton = CreatePictureButton(this, IDC_SETUP, "set", PlaceAt(origin, kSetupButton), true);
+    m_manualButton = CreatePictureButton(this, IDC_MANUAL, "man", PlaceAt(origin, kManualButton), true);
 
     m_descriptionEdit = new CColorEdit;
     auto* black = new CBrush;

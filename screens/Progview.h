@@ -49,6 +49,5 @@ protected:
 
 private:
     POINT Origin() const;
-    CPictureButton* CreateButton(UINT id, const char* prefix, POINT origin);
     void ShowSelectedProgram();
 };

@@ -3,6 +3,7 @@
 #include "framework/Gdi.h"
 #include "framework/Wnd.h"
 #include "imaging/DibImage.h"
+#include "imaging/PictureButton.h"
 
 POINT PictureOrigin(int pictureWidth, int pictureHeight, int clientWidth, int clientHeight)
 {
@@ -44,4 +45,13 @@ void EraseToBlack(CDC* dc)
     RECT clip;
     dc->GetClipBox(&clip);
     dc->PatBlt(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top, PATCOPY);
+}
+
+CPictureButton* CreatePictureButton(CWnd* parent, UINT id, const char* prefix, const RECT& rect, bool enabled)
+{
+    auto* button = new CPictureButton;
+    button->Create(nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, parent, id);
+    button->LoadImages(prefix);
+    button->EnableWindow(enabled);
+    return button;
 }

@@ -21,6 +21,7 @@ RECT PlaceAt(POINT origin, const Placement& placement);
 
 class CDC;
 class CDibImage;
+class CPictureButton;
 class CWnd;
 
 // The origin of `background` in `view`'s client area as it is now.
@@ -31,3 +32,7 @@ void PaintBackground(CDC* dc, CDibImage& background, POINT origin);
 
 // Fills the device context's clip box with black: the screens' background.
 void EraseToBlack(CDC* dc);
+
+// Makes one of the screens' picture buttons: an owner-drawn push button at
+// `rect` showing the faces of `prefix`.
+CPictureButton* CreatePictureButton(CWnd* parent, UINT id, const char* prefix, const RECT& rect, bool enabled);
