@@ -1,5 +1,29 @@
 #include "common/TempFolder.h"
 
+std::string MakeTempFolder(const char* prefix)
+{
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    char name[MAX_PATH] = {};
+    ::GetTempFileNameA(temp, prefix, 0, name);  // reserves a unique name as a file
+    ::DeleteFileA(name);
+    ::CreateDirectoryA(name, nullptr);
+    return name;
+}
+
+void WriteFileAt(const std::string& path, const std::string& contents)
+{
+    for (size_t i = 3; i < path.size(); ++i)
+        if (path[i] == '\\')
+            ::CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    ::WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
 void ClearFolder(const std::string& folder)
 {
     std::string base = folder.back() == '\\' ? folder : folder + "\\";
@@ -28,29 +52,14 @@ void RemoveTree(const std::string& folder)
     ::RemoveDirectoryA(folder.c_str());
 }
 
-TempFolder::TempFolder()
-{
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    char name[MAX_PATH] = {};
-    ::GetTempFileNameA(temp, "ut", 0, name);
-    ::DeleteFileA(name);
-    ::CreateDirectoryA(name, nullptr);
-    m_path = std::string(name) + "\\";
-}
+TempFolder::TempFolder() : m_path(MakeTempFolder("ut") + "\\") {}
 
 TempFolder::~TempFolder() { RemoveTree(m_path); }
 
 std::string TempFolder::Write(const std::string& relative, const std::string& contents) const
 {
     std::string path = PathOf(relative);
-    for (size_t i = m_path.size(); i < path.size(); ++i)
-        if (path[i] == '\\')
-            ::CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    ::WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
-    ::CloseHandle(file);
+    WriteFileAt(path, contents);
     return path;
 }
 

@@ -3,6 +3,11 @@
 
 #include <string>
 
+// Makes a new, empty folder below the temporary folder; its path, without a
+// trailing backslash.
+std::string MakeTempFolder(const char* prefix);
+// Writes a file, making the folders on its way.
+void WriteFileAt(const std::string& path, const std::string& contents);
 // Removes everything in a folder, keeping the folder.
 void ClearFolder(const std::string& folder);
 // Removes a folder and everything in it.

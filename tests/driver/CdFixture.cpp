@@ -4,35 +4,18 @@
 
 #include <cstdlib>
 
-#include "common/HostPath.h"
 #include "common/TempFolder.h"
 
-namespace {
-
-void MakeFolders(const std::string& path)
+CdFixture::CdFixture(const std::string& nested) : m_removeAt(MakeTempFolder("cd"))
 {
-    for (size_t i = 3; i < path.size(); ++i)
-        if (path[i] == '\\')
-            ::CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
-}
-
-}  // namespace
-
-CdFixture::CdFixture(const std::string& nested)
-{
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    char name[MAX_PATH] = {};
-    ::GetTempFileNameA(temp, "cd", 0, name);
-    ::DeleteFileA(name);
-    ::CreateDirectoryA(name, nullptr);
-    m_removeAt = name;
-    m_root = std::string(name) + "\\";
+    m_root = m_removeAt + "\\";
     if (!nested.empty()) {
         m_root += nested;
         if (m_root.back() != '\\')
             m_root += '\\';
-        MakeFolders(m_root);
+        for (size_t i = m_removeAt.size() + 1; i < m_root.size(); ++i)
+            if (m_root[i] == '\\')
+                ::CreateDirectoryA(m_root.substr(0, i).c_str(), nullptr);
     }
 }
 
@@ -63,26 +46,7 @@ CdFixture::~CdFixture()
 
 std::string CdFixture::PathOf(const std::string& relativePath) const { return m_root + relativePath; }
 
-void CdFixture::WriteFile(const std::string& relativePath, const void* data, size_t size) const
-{
-    std::string path = PathOf(relativePath);
-    MakeFolders(path);
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    DWORD written = 0;
-    ::WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr);
-    ::CloseHandle(file);
-}
-
 void CdFixture::Write(const std::string& relativePath, const std::string& contents) const
 {
-    WriteFile(relativePath, contents.data(), contents.size());
-}
-
-bool CdFixture::Copy(const std::string& source, const std::string& relativePath) const
-{
-    std::string path = PathOf(relativePath);
-    MakeFolders(path);
-    return ::CopyFileA(source.c_str(), path.c_str(), FALSE) != FALSE;
+    WriteFileAt(PathOf(relativePath), contents);
 }

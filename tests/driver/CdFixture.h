@@ -21,9 +21,6 @@ public:
     const std::string& Root() const { return m_root; }
     // Writes a file below the root, making its folders.
     void Write(const std::string& relativePath, const std::string& contents) const;
-    void WriteFile(const std::string& relativePath, const void* data, size_t size) const;
-    // Copies a file from outside into the CD.
-    bool Copy(const std::string& source, const std::string& relativePath) const;
     std::string PathOf(const std::string& relativePath) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "driver/ScreenCd.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "common/BmpFile.h"
@@ -80,6 +82,25 @@ RECT ChildRect(HWND child)
     GetWindowRect(child, &rect);
     MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+POINT PictureOriginIn(HWND view, int pictureWidth, int pictureHeight)
+{
+    RECT client{};
+    GetClientRect(view, &client);
+    POINT origin;
+    origin.x = pictureWidth < client.right ? (client.right - pictureWidth) / 2 : 0;
+    origin.y = pictureHeight < client.bottom ? (client.bottom - pictureHeight) / 2 : 0;
+    return origin;
+}
+
+void ExpectPlacedFrom(HWND control, POINT origin, int left, int top, int width, int height)
+{
+    RECT rect = ChildRect(control);
+    EXPECT_EQ(rect.left, origin.x + left);
+    EXPECT_EQ(rect.top, origin.y + top);
+    EXPECT_EQ(rect.right - rect.left, width);
+    EXPECT_EQ(rect.bottom - rect.top, height);
 }
 
 uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y)

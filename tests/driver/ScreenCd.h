@@ -33,6 +33,11 @@ struct Screens {
 Screens FindScreens(const ProgramDriver& program);
 // A child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child);
+// Where a view should put a picture of that size: centred on each axis where
+// its client area is larger, else at 0.
+POINT PictureOriginIn(HWND view, int pictureWidth = kPictureWidth, int pictureHeight = kPictureHeight);
+// Checks that a control sits at `origin` plus the offset, with the size.
+void ExpectPlacedFrom(HWND control, POINT origin, int left, int top, int width, int height);
 // The part of a capture at a child's place.
 uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y);
 

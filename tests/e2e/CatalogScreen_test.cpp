@@ -27,28 +27,9 @@ protected:
     CdFixture cd;
 };
 
-void ExpectPlacedFrom(HWND control, POINT origin, int left, int top, int width, int height)
-{
-    RECT rect = ChildRect(control);
-    EXPECT_EQ(rect.left, origin.x + left);
-    EXPECT_EQ(rect.top, origin.y + top);
-    EXPECT_EQ(rect.right - rect.left, width);
-    EXPECT_EQ(rect.bottom - rect.top, height);
-}
-
-POINT ExpectedOrigin(HWND view, int pictureWidth, int pictureHeight)
-{
-    RECT client{};
-    GetClientRect(view, &client);
-    POINT origin;
-    origin.x = pictureWidth < client.right ? (client.right - pictureWidth) / 2 : 0;
-    origin.y = pictureHeight < client.bottom ? (client.bottom - pictureHeight) / 2 : 0;
-    return origin;
-}
-
 void ExpectCatalogLayout(const Screens& s, int pictureWidth, int pictureHeight)
 {
-    POINT origin = ExpectedOrigin(s.catalogView, pictureWidth, pictureHeight);
+    POINT origin = PictureOriginIn(s.catalogView, pictureWidth, pictureHeight);
     ExpectPlacedFrom(s.list, origin, 293, 43, 285, 340);
     ExpectPlacedFrom(ChildById(s.catalogView, 0), origin, 70, 255, 168, 54);
     ExpectPlacedFrom(ChildById(s.catalogView, 1003), origin, 60, 333, 80, 80);
@@ -96,7 +77,7 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
     program.Settle();
     Capture shot = CaptureSettled(s.catalogView);
     ASSERT_GT(shot.width, kPictureWidth);
-    POINT origin = ExpectedOrigin(s.catalogView, kPictureWidth, kPictureHeight);
+    POINT origin = PictureOriginIn(s.catalogView, kPictureWidth, kPictureHeight);
 
     RECT controls[] = {ChildRect(s.list), ChildRect(ChildById(s.catalogView, 0)),
                        ChildRect(ChildById(s.catalogView, 1003))};

@@ -101,9 +101,7 @@ TEST_F(ProgramScreen, EnablesTheActionsTheRecordSupports)
 TEST_F(ProgramScreen, LayoutFollowsThePicture)
 {
     ASSERT_TRUE(StartAndOpen(Everything));
-    RECT client{};
-    GetClientRect(s.programView, &client);
-    POINT origin = {(client.right - kPictureWidth) / 2, (client.bottom - kPictureHeight) / 2};
+    POINT origin = PictureOriginIn(s.programView);
     struct {
         int id, left, top, width, height;
     } const places[] = {
@@ -113,11 +111,7 @@ TEST_F(ProgramScreen, LayoutFollowsThePicture)
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.id);
-        RECT rect = ChildRect(Button(p.id));
-        EXPECT_EQ(rect.left, origin.x + p.left);
-        EXPECT_EQ(rect.top, origin.y + p.top);
-        EXPECT_EQ(rect.right - rect.left, p.width);
-        EXPECT_EQ(rect.bottom - rect.top, p.height);
+        ExpectPlacedFrom(Button(p.id), origin, p.left, p.top, p.width, p.height);
     }
 
     // The screenshot of 340 x 215 is copied unscaled at its place.
@@ -134,16 +128,14 @@ TEST_F(ProgramScreen, LayoutFollowsThePicture)
     program->Settle();
     RECT back = ChildRect(Button(6001));
     EXPECT_EQ(back.top, 333);
-    GetClientRect(s.programView, &client);
-    EXPECT_EQ(back.left, (client.right - kPictureWidth) / 2 + 60);
+    EXPECT_EQ(back.left, PictureOriginIn(s.programView).x + 60);
 }
 
 TEST_F(ProgramScreen, OtherScreenshotSizesAreStretchedToTheArea)
 {
     ASSERT_TRUE(StartAndOpen(Lines));
-    RECT client{};
-    GetClientRect(s.programView, &client);
-    POINT area = {(client.right - kPictureWidth) / 2 + 44, (client.bottom - kPictureHeight) / 2 + 35};
+    POINT origin = PictureOriginIn(s.programView);
+    POINT area = {origin.x + 44, origin.y + 35};
     Capture shot = CaptureSettled(s.programView);
     EXPECT_EQ(shot.At(area.x, area.y), 0xFF0000u);
     EXPECT_EQ(shot.At(area.x + 160, area.y + 214), 0xFF0000u);
