@@ -1,5 +1,5 @@
 #pragma once
-#include "app/resource.h"
+#include "resources/resource.h"
 #include "framework/Dialog.h"
 
 // The About box: a plain modal dialog that OK closes.

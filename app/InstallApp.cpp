@@ -1,9 +1,8 @@
 #include "app/InstallApp.h"
 
 #include "app/AboutDialog.h"
-#include "app/CdRoot.h"
 #include "app/MainFrame.h"
-#include "app/resource.h"
+#include "app/WorkingDirectory.h"
 #include "catalog/InstallDoc.h"
 #include "framework/DocTemplate.h"
 #include "framework/FrameworkIds.h"
@@ -27,7 +26,7 @@ bool CInstallApp::InitInstance()
                                           RUNTIME_CLASS(CInstallView)));
     m_nCmdShow = SW_SHOWMAXIMIZED;
     OnFileNew();
-    return true;
+    return m_pMainWnd != nullptr;
 }
 
 void CInstallApp::OnAppAbout()

@@ -1,8 +1,8 @@
 #include "app/MainFrame.h"
 
-#include "app/resource.h"
 #include "framework/Document.h"
 #include "framework/FrameworkIds.h"
+#include "resources/resource.h"
 #include "screens/Progview.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -28,7 +28,7 @@ bool CMainFrame::SwitchScreen(int screen)
 
     CView* newView;
     CView* oldView;
-    if (screen == 1) {
+    if (screen == kProgramScreen) {
         if (!ProgramView) {
             CatalogView = GetActiveView();
             auto* view = new Progview;
@@ -41,11 +41,11 @@ bool CMainFrame::SwitchScreen(int screen)
         }
         newView = ProgramView;
         oldView = CatalogView;
-        CurrentScreen = 1;
+        CurrentScreen = kProgramScreen;
     } else {
         newView = CatalogView;
         oldView = ProgramView;
-        CurrentScreen = 0;
+        CurrentScreen = kCatalogScreen;
     }
 
     int newId = newView->GetDlgCtrlID();

@@ -1,16 +1,17 @@
 #pragma once
 #include "framework/FrameWnd.h"
+#include "screens/ScreenSwitcher.h"
 
 class CView;
 
 // The main window: shows the catalog screen or the program screen.
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public ScreenSwitcher {
     DECLARE_DYNCREATE(CMainFrame)
     DECLARE_MESSAGE_MAP()
 public:
     // Shows the catalog screen (0) or the program screen (1); false when
     // that screen is already shown.
-    bool SwitchScreen(int screen);
+    bool SwitchScreen(int screen) override;
 
     int CurrentScreen = 0;
     CView* CatalogView = nullptr;

@@ -5,7 +5,7 @@ namespace {
 class CatalogFileLines : public CatalogLineSource {
 public:
     explicit CatalogFileLines(CStdioFile& file) : m_file(file) {}
-    bool ReadLine(std::string& line) override { return m_file.ReadString(line, kCatalogLineChars + 1); }
+    bool ReadLine(std::string& line) override { return m_file.ReadString(line); }
 
 private:
     CStdioFile& m_file;

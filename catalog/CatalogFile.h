@@ -2,6 +2,5 @@
 #include "catalog/CatalogReader.h"
 #include "framework/File.h"
 
-// Reads the catalog from an open text file, one read of at most
-// kCatalogLineChars characters at a time.
+// Reads the catalog from an open text file, line by line.
 CatalogError ReadCatalogFile(CStdioFile& file, Catalog& catalog);

@@ -8,9 +8,6 @@
 // Reading INSTALL.DAT. Nothing here uses Win32, so the reader also builds
 // for the host.
 
-// One read takes at most this many characters, the line feed included.
-constexpr size_t kCatalogLineChars = 254;
-
 // Cuts the next field from a line: up to the next comma, else up to the line
 // feed, else (a line that breaks the format) up to the end of the text. The
 // cursor moves past the field and its terminator, never past the end.
@@ -33,8 +30,8 @@ ProgramRecord ParseRecordLine(const std::string& line);
 class CatalogLineSource {
 public:
     virtual ~CatalogLineSource() = default;
-    // The next read of at most kCatalogLineChars characters, ending after a
-    // line feed when one comes first; false at the end of the file.
+    // The next whole line, however long, with its line feed when it has
+    // one; false at the end of the file.
     virtual bool ReadLine(std::string& line) = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/Messages.h"
+#include "resources/Messages.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/OsDetection.h"
 #include "catalog/Register.h"

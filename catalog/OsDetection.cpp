@@ -1,6 +1,6 @@
 #include "catalog/OsDetection.h"
 
-#include "app/resource.h"
+#include "resources/resource.h"
 #include "catalog/ProgramRecord.h"
 
 OsProbe SystemOsProbe()

@@ -9,6 +9,8 @@ std::string ReadInstalledFolder(const std::string& catalogTitle, const std::stri
     return value;
 }
 
+bool NamesHardDiskCopy(const std::string& installedFolder) { return installedFolder.size() > 2; }
+
 void WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
                           const std::string& folder)
 {

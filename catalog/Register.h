@@ -12,6 +12,10 @@ constexpr size_t kRegisterValueChars = 127;
 // The hard-disk folder of a program's copy; empty when it has none.
 std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName);
 
+// Whether a register value names a hard-disk copy: more than two
+// characters, so a bare drive such as D: does not.
+bool NamesHardDiskCopy(const std::string& installedFolder);
+
 // Records a copy's folder; an empty folder marks the program as not copied.
 void WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
                           const std::string& folder);

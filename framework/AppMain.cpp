@@ -10,9 +10,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int cmdShow)
         return 1;
     app->m_hInstance = instance;
     app->m_nCmdShow = cmdShow;
+    // An application that could not come up has shown no window to close:
+    // it ends at once, and says by its exit code that it failed.
     if (!app->InitInstance()) {
         app->ExitInstance();
-        return 0;
+        return 1;
     }
     return app->Run();
 }

@@ -1,7 +1,5 @@
 #include "framework/CmdTarget.h"
 
-#include "framework/WinApp.h"
-
 const MessageMap* CCmdTarget::GetThisMessageMap()
 {
     static const MessageEntry entries[] = {{EntryKind::Message, 0, 0, 0, nullptr}};
@@ -33,16 +31,4 @@ const MessageEntry* CCmdTarget::FindMessageEntry(UINT message) const
             if (e->kind == EntryKind::Message && e->message == message)
                 return e;
     return nullptr;
-}
-
-void CCmdTarget::BeginWaitCursor()
-{
-    if (CWinApp* app = AfxGetApp())
-        app->DoWaitCursor(1);
-}
-
-void CCmdTarget::EndWaitCursor()
-{
-    if (CWinApp* app = AfxGetApp())
-        app->DoWaitCursor(-1);
 }

@@ -12,9 +12,6 @@ public:
     // The handler of a window message in this target's map, or null.
     const MessageEntry* FindMessageEntry(UINT message) const;
 
-    void BeginWaitCursor();
-    void EndWaitCursor();
-
 protected:
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }

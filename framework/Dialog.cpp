@@ -107,11 +107,8 @@ INT_PTR CALLBACK CDialog::StaticDialogProc(HWND window, UINT message, WPARAM wPa
         return FALSE;
     INT_PTR result = FALSE;
     try {
-        MSG current{window, message, wParam, lParam, 0, {0, 0}};
-        const MSG* outer = self->m_currentMsg;
-        self->m_currentMsg = &current;
+        CurrentMessage current(*self, message, wParam, lParam);
         result = self->DialogProc(message, wParam, lParam);
-        self->m_currentMsg = outer;
     } catch (...) {
         // Nothing may unwind through the system's dialog manager.
         result = FALSE;

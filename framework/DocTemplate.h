@@ -3,11 +3,13 @@
 #include <string>
 
 #include "framework/CmdTarget.h"
-#include "framework/FrameworkIds.h"
 
 class CDocument;
 class CFrameWnd;
 class CSingleDocTemplate;
+
+// The parts of a document template's document string, in their order.
+enum class DocStringIndex { WindowTitle, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
 
 // What a frame needs to create its first view.
 struct CCreateContext {
@@ -29,8 +31,6 @@ public:
     CDocument* OpenDocumentFile(const char* path);
 
     std::string GetDocString(DocStringIndex index) const;
-    UINT ResourceId() const { return m_resourceId; }
-    CDocument* GetDocument() const { return m_document.get(); }
 
 private:
     CFrameWnd* CreateNewFrame(CDocument* document);

@@ -1,7 +1,5 @@
 #include "framework/File.h"
 
-#include <vector>
-
 namespace {
 
 CFileException::Cause CauseOf(DWORD error)
@@ -105,29 +103,15 @@ void CStdioFile::Close()
     m_file = nullptr;
 }
 
-bool CStdioFile::ReadString(std::string& text, size_t maxChars)
-{
-    text.clear();
-    if (!m_file || maxChars < 2)
-        return false;
-    std::vector<char> buffer(maxChars, '\0');
-    if (!std::fgets(buffer.data(), static_cast<int>(maxChars), m_file))
-        return false;
-    text.assign(buffer.data());  // a NUL in the line ends it here
-    return true;
-}
-
-bool CStdioFile::ReadLine(std::string& line)
+bool CStdioFile::ReadString(std::string& line)
 {
     line.clear();
     if (!m_file)
         return false;
-    bool any = false;
     for (int c; (c = std::fgetc(m_file)) != EOF;) {
-        any = true;
-        if (c == '\n')
-            return true;
         line.push_back(static_cast<char>(c));
+        if (c == '\n')
+            break;
     }
-    return any;
+    return !line.empty();
 }

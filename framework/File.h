@@ -67,11 +67,9 @@ public:
     void Close();
     bool IsOpen() const { return m_file != nullptr; }
 
-    // Reads like fgets: up to `maxChars` - 1 characters, stopping after a
-    // line feed, which is kept. False at the end of the file.
-    bool ReadString(std::string& text, size_t maxChars);
-    // Reads one whole line without its line end. False at the end of the file.
-    bool ReadLine(std::string& line);
+    // Reads one whole line, however long, with its line feed when it has
+    // one. False at the end of the file.
+    bool ReadString(std::string& line);
 
 private:
     std::FILE* m_file = nullptr;

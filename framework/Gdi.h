@@ -39,14 +39,6 @@ public:
 
     HDC GetSafeHdc() const { return m_hDC; }
 
-    HPALETTE SelectPalette(HPALETTE palette, bool forceBackground)
-    {
-        return ::SelectPalette(m_hDC, palette, forceBackground);
-    }
-    UINT RealizePalette() { return ::RealizePalette(m_hDC); }
-    int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
-    COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
-    COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
     int GetClipBox(RECT* rect) const { return ::GetClipBox(m_hDC, rect); }
     bool PatBlt(int x, int y, int width, int height, DWORD rop)
     {
@@ -87,11 +79,25 @@ private:
     PAINTSTRUCT m_ps{};
 };
 
-class CClientDC : public CDC {
+// Keeps a palette selected into a device context as the foreground palette
+// for its scope, realized, and then selects the earlier one back as a
+// background palette. With no palette it only realizes the context's own.
+class PaletteSelection {
 public:
-    explicit CClientDC(HWND window) : m_hWnd(window) { m_hDC = ::GetDC(window); }
-    ~CClientDC() override { ::ReleaseDC(m_hWnd, m_hDC); }
+    PaletteSelection(HDC dc, HPALETTE palette)
+        : m_dc(dc), m_previous(palette ? ::SelectPalette(dc, palette, FALSE) : nullptr)
+    {
+        ::RealizePalette(dc);
+    }
+    PaletteSelection(const PaletteSelection&) = delete;
+    PaletteSelection& operator=(const PaletteSelection&) = delete;
+    ~PaletteSelection()
+    {
+        if (m_previous)
+            ::SelectPalette(m_dc, m_previous, TRUE);
+    }
 
 private:
-    HWND m_hWnd;
+    HDC m_dc;
+    HPALETTE m_previous;
 };

@@ -23,12 +23,6 @@ public:
         m_block = nullptr;
     }
     HGLOBAL Get() const { return m_block; }
-    HGLOBAL Release()
-    {
-        HGLOBAL block = m_block;
-        m_block = nullptr;
-        return block;
-    }
     explicit operator bool() const { return m_block != nullptr; }
 
 private:

@@ -81,3 +81,9 @@ protected:                                                              \
     {EntryKind::Message, WM_SIZE, 0, 0,                                 \
      [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
          MM_SELF(t)->OnSize(static_cast<UINT>(w), LOWORD(l), HIWORD(l)); return 0; }},
+
+// void OnSetFocus(HWND previous)
+#define ON_WM_SETFOCUS()                                                \
+    {EntryKind::Message, WM_SETFOCUS, 0, 0,                             \
+     [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {                   \
+         MM_SELF(t)->OnSetFocus(reinterpret_cast<HWND>(w)); return 0; }},

@@ -70,12 +70,24 @@ int CWinApp::Run()
 {
     MSG msg;
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (m_pMainWnd && m_pMainWnd->PreTranslateMessage(&msg))
+        if (PreTranslateMessage(&msg))
             continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
     }
     return ExitInstance();
+}
+
+bool CWinApp::PreTranslateMessage(MSG* msg)
+{
+    // The window the message is for, then each of its parents up to the
+    // main window: a control's screen sees its keys before the frame's
+    // accelerators do.
+    HWND main = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    for (HWND window = msg->hwnd; window && window != main; window = ::GetParent(window))
+        if (CWnd* target = CWnd::FromHandle(window); target && target->PreTranslateMessage(msg))
+            return true;
+    return m_pMainWnd && m_pMainWnd->PreTranslateMessage(msg);
 }
 
 int CWinApp::ExitInstance()

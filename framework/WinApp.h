@@ -17,6 +17,9 @@ public:
 
     virtual bool InitInstance() { return true; }
     virtual int Run();
+    // Gives a message to the windows it concerns before it is dispatched;
+    // true when one of them used it.
+    virtual bool PreTranslateMessage(MSG* msg);
     virtual int ExitInstance();
 
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
@@ -25,8 +28,6 @@ public:
     // Reads the recent-file list of the application's profile
     // (<program name>.INI in the Windows directory).
     void LoadStdProfileSettings(unsigned maxRecentFiles = 4);
-    const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
-    const std::string& ProfileName() const { return m_profileName; }
 
     // +1 begins, -1 ends a wait; the cursor is the hourglass while any wait runs.
     void DoWaitCursor(int step);

@@ -32,11 +32,15 @@ HWND ReflectionTarget(UINT message, LPARAM lParam)
 
 CWnd::~CWnd()
 {
+    // A child control may be gone with its parent already, and its handle
+    // then names no window of ours: destroy only a window still bound here.
+    HWND window = m_hWnd;
+    bool bound = window && ::IsWindow(window) && FromHandle(window) == this;
     // Detach first, so that the messages of the destruction no longer reach
     // this half-destroyed object.
-    if (HWND window = Detach())
-        if (::IsWindow(window))
-            ::DestroyWindow(window);
+    Detach();
+    if (bound)
+        ::DestroyWindow(window);
 }
 
 CWnd* CWnd::FromHandle(HWND window)
@@ -197,14 +201,11 @@ LRESULT CWnd::Default()
     return DefWindowProc(m_currentMsg->message, m_currentMsg->wParam, m_currentMsg->lParam);
 }
 
-LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+CWnd::CurrentMessage::CurrentMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam)
+    : m_window(window), m_message{window.m_hWnd, message, wParam, lParam, 0, {0, 0}},
+      m_outer(window.m_currentMsg)
 {
-    MSG current{m_hWnd, message, wParam, lParam, 0, {0, 0}};
-    const MSG* outer = m_currentMsg;
-    m_currentMsg = &current;
-    LRESULT result = WindowProc(message, wParam, lParam);
-    m_currentMsg = outer;
-    return result;
+    window.m_currentMsg = &m_message;
 }
 
 LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -220,7 +221,8 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
 
     LRESULT result = 0;
     try {
-        result = self->Dispatch(message, wParam, lParam);
+        CurrentMessage current(*self, message, wParam, lParam);
+        result = self->WindowProc(message, wParam, lParam);
     } catch (...) {
         // Nothing may unwind through the system's code.
         result = ::DefWindowProcA(window, message, wParam, lParam);

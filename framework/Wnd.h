@@ -36,6 +36,7 @@ public:
     bool ShowWindow(int cmd) { return ::ShowWindow(m_hWnd, cmd) != FALSE; }
     bool EnableWindow(bool enable) { return ::EnableWindow(m_hWnd, enable) != FALSE; }
     bool IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd) != FALSE; }
+    HWND SetFocus() { return ::SetFocus(m_hWnd); }
     bool IsWindowVisible() const { return ::IsWindowVisible(m_hWnd) != FALSE; }
     void MoveWindow(const RECT& rect, bool repaint = true);
     void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
@@ -86,13 +87,26 @@ protected:
 
     HWND m_hWnd = nullptr;
 
+    // Makes a message the one Default() processes for its scope, and the
+    // outer one again afterwards, also when an exception leaves the scope.
+    class CurrentMessage {
+    public:
+        CurrentMessage(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam);
+        ~CurrentMessage() { m_window.m_currentMsg = m_outer; }
+        CurrentMessage(const CurrentMessage&) = delete;
+        CurrentMessage& operator=(const CurrentMessage&) = delete;
+
+    private:
+        CWnd& m_window;
+        MSG m_message;
+        const MSG* m_outer;
+    };
+
 private:
-    friend class CDialog;
     bool CreateWindowObject(DWORD exStyle, const char* className, const char* windowName, DWORD style,
                             int x, int y, int width, int height, HWND parent, HMENU menu,
                             CCreateContext* context);
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     const MSG* m_currentMsg = nullptr;
 };

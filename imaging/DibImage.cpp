@@ -7,7 +7,6 @@
 
 #include "framework/WinApp.h"
 #include "imaging/DibHeader.h"
-#include "imaging/PaletteSelection.h"
 
 static_assert(sizeof(BITMAPFILEHEADER) == kBmpFileHeaderBytes, "the file header is read as stored");
 static_assert(sizeof(BITMAPINFOHEADER) == kBmpInfoHeaderBytes, "the info header is read as stored");

@@ -1,40 +1,32 @@
 #pragma once
-#include "framework/View.h"
-#include "imaging/DibImage.h"
-
-class CColorListBox;
-class CInstallDoc;
-class CPictureButton;
+#include "controls/ColorListBox.h"
+#include "imaging/PictureButton.h"
+#include "screens/PictureView.h"
 
 // The catalog screen: the catalog picture, the sorted list of the CD's
-// programs, the ins picture and the Exit button. A double click on a name
-// opens that program on the program screen.
-class CInstallView : public CView {
+// programs, the ins picture and the Exit button. A double click on a name,
+// or Enter in the list, opens that program on the program screen. The list
+// has the keyboard focus while this screen shows.
+class CInstallView : public CPictureView {
     DECLARE_DYNCREATE(CInstallView)
     DECLARE_MESSAGE_MAP()
 public:
-    CInstallView() = default;
-    ~CInstallView() override;
-
-    CInstallDoc* GetDocument() const;
+    CInstallView();
 
     // Fills the list from the document, each name once, and makes the
     // catalog title the main window's caption.
     void OnInitialUpdate() override;
-    void OnDraw(CDC* dc) override;
+    bool PreTranslateMessage(MSG* msg) override;
 
 protected:
     int OnCreate(LPCREATESTRUCTA cs);
-    BOOL OnEraseBkgnd(CDC* dc);
+    void OnSetFocus(HWND previous);
     void OnHelpContents();
     void OnListDoubleClick();
     void OnExit();
 
 private:
-    POINT Origin() const;
-
-    CDibImage m_background;
-    CColorListBox* m_programList = nullptr;
-    CPictureButton* m_exitButton = nullptr;
-    CPictureButton* m_installPicture = nullptr;
+    CColorListBox m_programList;
+    CPictureButton m_exitButton;
+    CPictureButton m_installPicture;
 };

@@ -1,21 +1,20 @@
 #include "screens/Progview.h"
 
-#include "actions/CurrentDirectory.h"
-#include "app/InstallApp.h"
-#include "app/MainFrame.h"
-#include "app/resource.h"
+#include <memory>
+
+#include "actions/CdRootSource.h"
+#include "actions/FolderSteps.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
-#include "imaging/ColorEdit.h"
-#include "imaging/PictureButton.h"
-#include "screens/ProgramActions.h"
-#include "screens/ScreenLayout.h"
+#include "catalog/TextLines.h"
+#include "resources/resource.h"
+#include "screens/ActionStates.h"
+#include "screens/ScreenSwitcher.h"
 
 IMPLEMENT_DYNCREATE(Progview, CView)
 
-BEGIN_MESSAGE_MAP(Progview, CView)
+BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_WM_CREATE()
-    ON_WM_ERASEBKGND()
     ON_COMMAND(IDC_BACK, OnBack)
 END_MESSAGE_MAP()
 
@@ -35,85 +34,57 @@ constexpr DWORD kDescriptionStyle =
 
 }  // namespace
 
-Progview::~Progview()
-{
-    delete m_backButton;
-    delete m_runButton;
-    delete m_copyButton;
-    delete m_installButton;
-    delete m_setupButton;
-    delete m_manualButton;
-    delete m_descriptionEdit;
-}
+Progview::Progview() : CPictureView("images\\screen2.bmp") {}
 
-CInstallDoc* Progview::GetDocument() const { return dynamic_cast<CInstallDoc*>(m_pDocument); }
-
-POINT Progview::Origin() const { return BackgroundOrigin(*this, m_background); }
-
-void Progview::ChangeToCdRoot()
-{
-    if (CInstallApp* app = GetInstallApp())
-        ::ChangeToCdRoot(app->CdRoot);
-}
+void Progview::ChangeToCdRoot() { ::ChangeToCdRoot(AppCdRoot()); }
 
 int Progview::OnCreate(LPCREATESTRUCTA cs)
 {
-    if (CView::OnCreate(cs) == -1)
-        return -1;
     ChangeToCdRoot();  // the picture paths are relative
-    m_background.Load("images\\screen2.bmp");
-    POINT origin = Origin();
+    if (CPictureView::OnCreate(cs) == -1)
+        return -1;
 
-    m_backButton = CreatePictureButton(this, IDC_BACK, "exi", PlaceAt(origin, kBackButton), true);
-    m_runButton = CreatePictureButton(this, IDC_RUN, "rcd", PlaceAt(origin, kRunButton), true);
-    m_copyButton = CreatePictureButton(this, IDC_COPY, "cop", PlaceAt(origin, kCopyButton), true);
+    CreatePictureButton(m_backButton, IDC_BACK, "exi", kBackButton, true);
+    CreatePictureButton(m_runButton, IDC_RUN, "rcd", kRunButton, true);
+    CreatePictureButton(m_copyButton, IDC_COPY, "cop", kCopyButton, true);
     m_bShowCopy = 1;
     m_bShowRunCd = 1;
-    m_installButton = CreatePictureButton(this, IDC_INSTALL, "int", PlaceAt(origin, kInstallButton), true);
-    m_setupButton = CreatePictureButton(this, IDC_SETUP, "set", PlaceAt(origin, kSetupButton), true);
-    m_manualButton = CreatePictureButton(this, IDC_MANUAL, "man", PlaceAt(origin, kManualButton), true);
+    CreatePictureButton(m_installButton, IDC_INSTALL, "int", kInstallButton, true);
+    CreatePictureButton(m_setupButton, IDC_SETUP, "set", kSetupButton, true);
+    CreatePictureButton(m_manualButton, IDC_MANUAL, "man", kManualButton, true);
 
-    m_descriptionEdit = new CColorEdit;
-    auto* black = new CBrush;
+    auto black = std::make_unique<CBrush>();
     black->CreateSolidBrush(RGB(0, 0, 0));
-    m_descriptionEdit->SetBrush(black);
-    m_descriptionEdit->Create(kDescriptionStyle, PlaceAt(origin, kDescription), this, IDC_DESCRIPTION);
+    m_descriptionEdit.SetBrush(std::move(black));
+    m_descriptionEdit.Create(kDescriptionStyle, PlaceOf(kDescription), this, IDC_DESCRIPTION);
+    KeepPlaced(m_descriptionEdit, kDescription);
     return 0;
 }
 
-BOOL Progview::OnEraseBkgnd(CDC* dc)
+void Progview::DrawOverBackground(CDC* dc, POINT origin)
 {
-    EraseToBlack(dc);
-    return TRUE;
-}
-
-void Progview::OnDraw(CDC* dc)
-{
-    POINT origin = Origin();
-    PaintBackground(dc, m_background, origin);
     RECT screenshotSource = {0, 0, m_screenshot.GetWidth(), m_screenshot.GetHeight()};
     m_screenshot.Paint(dc, screenshotSource, PlaceAt(origin, kScreenshot));
-
-    if (m_backButton) {
-        m_backButton->MoveWindow(PlaceAt(origin, kBackButton));
-        m_runButton->MoveWindow(PlaceAt(origin, kRunButton));
-        m_copyButton->MoveWindow(PlaceAt(origin, kCopyButton));
-        m_setupButton->MoveWindow(PlaceAt(origin, kSetupButton));
-        m_installButton->MoveWindow(PlaceAt(origin, kInstallButton));
-        m_manualButton->MoveWindow(PlaceAt(origin, kManualButton));
-        m_descriptionEdit->MoveWindow(PlaceAt(origin, kDescription));
-    }
 }
 
 void Progview::OnBack()
 {
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-        frame->SwitchScreen(0);
+    SwitchScreen(kCatalogScreen);
+}
+
+bool Progview::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_BACK)) {
+        OnBack();
+        return true;
+    }
+    return CPictureView::PreTranslateMessage(msg);
 }
 
 void Progview::OnActivateView(bool activate, CView* activated, CView* deactivated)
 {
     ChangeToCdRoot();
+    CPictureView::OnActivateView(activate, activated, deactivated);
     // The frame coming back to the front names this view twice: nothing to show anew.
     if (!activate || activated != this || deactivated == this)
         return;
@@ -124,7 +95,7 @@ void Progview::ShowSelectedProgram()
 {
     CInstallDoc* doc = GetDocument();
     ProgramRecord* program = doc ? doc->SelectedProgram() : nullptr;
-    if (!program || !m_backButton)
+    if (!program || !m_backButton.GetSafeHwnd())
         return;
 
     if (doc->SelectedIndex != m_shownIndex) {
@@ -136,21 +107,20 @@ void Progview::ShowSelectedProgram()
     }
 
     ActionStates enabled = EnabledActions(*program);
-    m_runButton->LoadImages(m_bShowRunCd ? "rcd" : "rhd");
-    m_runButton->EnableWindow(enabled.run);
-    m_copyButton->LoadImages(m_bShowCopy ? "cop" : "del");
-    m_copyButton->EnableWindow(enabled.copy);
-    m_installButton->EnableWindow(enabled.install);
-    m_manualButton->EnableWindow(enabled.manual);
-    m_setupButton->EnableWindow(enabled.setup);
+    m_runButton.LoadImages(m_bShowRunCd ? "rcd" : "rhd");
+    m_runButton.EnableWindow(enabled.run);
+    m_copyButton.LoadImages(m_bShowCopy ? "cop" : "del");
+    m_copyButton.EnableWindow(enabled.copy);
+    m_installButton.EnableWindow(enabled.install);
+    m_manualButton.EnableWindow(enabled.manual);
+    m_setupButton.EnableWindow(enabled.setup);
     // New faces on a button that keeps its state still need drawing.
-    m_runButton->Invalidate(false);
-    m_copyButton->Invalidate(false);
+    m_runButton.Invalidate(false);
+    m_copyButton.Invalidate(false);
 
-    POINT origin = Origin();
     std::string data = doc->CollectionFolder + "\\DATA\\";
     m_screenshot.Load(data + program->ScreenshotFile);
-    InvalidateRect(PlaceAt(origin, kScreenshot), false);
+    InvalidateRect(PlaceOf(kScreenshot), false);
 
     ChangeToCdRoot();
     std::string descriptionPath = data + program->DescriptionFile;
@@ -158,6 +128,6 @@ void Progview::ShowSelectedProgram()
         MessageBox(descriptionPath, "Error Loading Diz", MB_ICONEXCLAMATION);
         m_loadedText.clear();
     }
-    m_descriptionEdit->SetWindowText(m_loadedText);
-    InvalidateRect(PlaceAt(origin, kDescription), true);
+    m_descriptionEdit.SetWindowText(m_loadedText);
+    InvalidateRect(PlaceOf(kDescription), true);
 }

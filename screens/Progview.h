@@ -2,41 +2,36 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/View.h"
+#include "controls/ColorEdit.h"
 #include "imaging/DibImage.h"
-
-class CColorEdit;
-class CInstallDoc;
-class CPictureButton;
+#include "imaging/PictureButton.h"
+#include "screens/PictureView.h"
 
 // The program screen: the selected program's screenshot and description,
-// the back button and the five action buttons.
-class Progview : public CView {
+// the back button and the five action buttons. Escape and Backspace go back
+// as the back button does.
+class Progview : public CPictureView {
     DECLARE_DYNCREATE(Progview)
     DECLARE_MESSAGE_MAP()
 public:
-    Progview() = default;
-    ~Progview() override;
-
-    CInstallDoc* GetDocument() const;
+    Progview();
 
     void OnInitialUpdate() override {}
     // Shows the selected program each time this screen becomes the active view.
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
-    void OnDraw(CDC* dc) override;
+    bool PreTranslateMessage(MSG* msg) override;
 
     // Makes the CD root the current drive and directory.
     void ChangeToCdRoot();
 
-    CDibImage m_background;
     CDibImage m_screenshot;
-    CPictureButton* m_backButton = nullptr;
-    CPictureButton* m_runButton = nullptr;
-    CPictureButton* m_copyButton = nullptr;
-    CPictureButton* m_installButton = nullptr;
-    CPictureButton* m_setupButton = nullptr;
-    CPictureButton* m_manualButton = nullptr;
-    CColorEdit* m_descriptionEdit = nullptr;
+    CPictureButton m_backButton;
+    CPictureButton m_runButton;
+    CPictureButton m_copyButton;
+    CPictureButton m_installButton;
+    CPictureButton m_setupButton;
+    CPictureButton m_manualButton;
+    CColorEdit m_descriptionEdit;
     std::string m_loadedText;
     int32_t m_bShowCopy = 1;
     int32_t m_bShowRunCd = 1;
@@ -44,10 +39,9 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCTA cs);
-    BOOL OnEraseBkgnd(CDC* dc);
+    void DrawOverBackground(CDC* dc, POINT origin) override;
     void OnBack();
 
 private:
-    POINT Origin() const;
     void ShowSelectedProgram();
 };

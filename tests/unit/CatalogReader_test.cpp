@@ -109,11 +109,16 @@ std::vector<CatalogCase> Cases()
              EXPECT_EQ(c.Programs[0].Name, "");
              EXPECT_EQ(c.Programs[1].Name, "Chess");
          }},
-        {"OverlongLineIsReadInPieces", Line("T,CD1,2") + Line(std::string(300, 'x') + ",REST"), CatalogError::None, 2,
+        {"LongLineIsReadWhole",
+         Line("T,CD1,2") + Line(std::string(300, 'x') + ",REST,P.EXE,,,,,,,http://" + std::string(100, 'w')) +
+             Line(kRecord),
+         CatalogError::None, 2,
          [](const Catalog& c) {
-             EXPECT_EQ(c.Programs[0].Name, std::string(254, 'x'));  // one read holds 254 characters
-             EXPECT_EQ(c.Programs[1].Name, std::string(46, 'x'));
-             EXPECT_EQ(c.Programs[1].Folder, "REST");
+             EXPECT_EQ(c.Programs[0].Name, std::string(300, 'x'));
+             EXPECT_EQ(c.Programs[0].Folder, "REST");
+             EXPECT_EQ(c.Programs[0].ProgramFile, "P.EXE");
+             EXPECT_EQ(c.Programs[0].WebPage, "http://" + std::string(100, 'w'));
+             EXPECT_EQ(c.Programs[1].Name, "Chess");
          }},
         {"CtrlZEndsTheTextFile", Line("T,CD1,2") + Line(kRecord) + "\x1a" + Line(kRecord), CatalogError::ShortFile, 2,
          NoCheck},

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "imaging/ColorEdit.h"
-#include "imaging/ColorListBox.h"
+#include "controls/ColorEdit.h"
+#include "controls/ColorListBox.h"
 #include "unit/PictureTesting.h"
 
 using namespace picture_testing;
@@ -64,11 +64,11 @@ TEST(ColorListBox, MakesOneBlackBrushAndSetsTheColors)
 TEST(ColorEdit, UsesTheBrushItWasGiven)
 {
     ParentWindow parent;
-    auto* given = new CBrush;
+    auto given = std::make_unique<CBrush>();
     ASSERT_TRUE(given->CreateSolidBrush(RGB(0, 0, 0)));
     HBRUSH givenHandle = given->GetHandle();
     auto edit = std::make_unique<CColorEdit>();
-    edit->SetBrush(given);
+    edit->SetBrush(std::move(given));
     ASSERT_TRUE(edit->Create(WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE, RECT{0, 0, 100, 80}, &parent, 202));
 
     for (int request = 0; request < 2; ++request) {

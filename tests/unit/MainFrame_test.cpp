@@ -2,7 +2,7 @@
 
 #include "app/InstallApp.h"
 #include "app/MainFrame.h"
-#include "app/resource.h"
+#include "resources/resource.h"
 #include "catalog/InstallDoc.h"
 #include "common/TempFolder.h"
 #include "framework/View.h"

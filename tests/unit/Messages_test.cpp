@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/CdRoot.h"
-#include "app/Messages.h"
+#include "app/WorkingDirectory.h"
+#include "resources/Messages.h"
 #include "framework/Resources.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Messages.h"
-#include "app/resource.h"
+#include "resources/Messages.h"
+#include "resources/resource.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/OsDetection.h"
 #include "framework/MessageBox.h"

@@ -1,6 +1,6 @@
-#include "imaging/ColorListBox.h"
+#include "controls/ColorListBox.h"
 
-#include "imaging/ControlColors.h"
+#include "controls/ControlColors.h"
 
 bool CColorListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {

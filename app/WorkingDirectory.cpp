@@ -1,4 +1,4 @@
-#include "app/CdRoot.h"
+#include "app/WorkingDirectory.h"
 
 #include <windows.h>
 

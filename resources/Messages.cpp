@@ -1,4 +1,4 @@
-#include "app/Messages.h"
+#include "resources/Messages.h"
 
 #include "framework/Resources.h"
 

@@ -8,7 +8,7 @@
 class CColorEdit : public CEdit {
 public:
     // Gives the edit its background brush, which it then owns.
-    void SetBrush(CBrush* brush) { m_brush.reset(brush); }
+    void SetBrush(std::unique_ptr<CBrush> brush) { m_brush = std::move(brush); }
 
     // Answers WM_CTLCOLORSTATIC, which a read-only edit sends its parent.
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -1,4 +1,4 @@
-#include "imaging/ControlColors.h"
+#include "controls/ControlColors.h"
 
 LRESULT AnswerControlColor(std::unique_ptr<CBrush>& brush, HDC dc)
 {

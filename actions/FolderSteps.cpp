@@ -1,4 +1,4 @@
-#include "actions/CurrentDirectory.h"
+#include "actions/FolderSteps.h"
 
 #include <direct.h>
 

@@ -1,6 +1,6 @@
-#include "imaging/ColorEdit.h"
+#include "controls/ColorEdit.h"
 
-#include "imaging/ControlColors.h"
+#include "controls/ControlColors.h"
 
 bool CColorEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {

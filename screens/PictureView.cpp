@@ -1,0 +1,77 @@
+#include "screens/PictureView.h"
+
+#include "catalog/InstallDoc.h"
+#include "framework/FrameWnd.h"
+#include "framework/Gdi.h"
+#include "imaging/PictureButton.h"
+#include "screens/ScreenSwitcher.h"
+
+BEGIN_MESSAGE_MAP(CPictureView, CView)
+    ON_WM_CREATE()
+    ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CInstallDoc* CPictureView::GetDocument() const { return dynamic_cast<CInstallDoc*>(m_pDocument); }
+
+int CPictureView::OnCreate(LPCREATESTRUCTA cs)
+{
+    if (CView::OnCreate(cs) == -1)
+        return -1;
+    m_background.Load(m_backgroundPath);
+    return 0;
+}
+
+POINT CPictureView::Origin() const
+{
+    RECT client;
+    GetClientRect(&client);
+    return PictureOrigin(m_background.GetWidth(), m_background.GetHeight(), client.right, client.bottom);
+}
+
+BOOL CPictureView::OnEraseBkgnd(CDC* dc)
+{
+    CBrush black;
+    black.CreateSolidBrush(RGB(0, 0, 0));
+    SelectObjectGuard select(dc->GetSafeHdc(), black.GetSafeHandle());
+    RECT clip;
+    dc->GetClipBox(&clip);
+    dc->PatBlt(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top, PATCOPY);
+    return TRUE;
+}
+
+void CPictureView::OnDraw(CDC* dc)
+{
+    POINT origin = Origin();
+    RECT source = {0, 0, m_background.GetWidth(), m_background.GetHeight()};
+    RECT dest = {origin.x, origin.y, origin.x + source.right, origin.y + source.bottom};
+    m_background.Paint(dc, source, dest);
+    DrawOverBackground(dc, origin);
+}
+
+void CPictureView::OnSize(UINT, int, int)
+{
+    POINT origin = Origin();
+    for (const PlacedControl& placed : m_placed)
+        placed.control->MoveWindow(PlaceAt(origin, placed.placement));
+}
+
+void CPictureView::SwitchScreen(int screen)
+{
+    if (auto* switcher = dynamic_cast<ScreenSwitcher*>(GetParentFrame()))
+        switcher->SwitchScreen(screen);
+}
+
+void CPictureView::KeepPlaced(CWnd& control, const Placement& placement)
+{
+    m_placed.push_back({&control, placement});
+}
+
+void CPictureView::CreatePictureButton(CPictureButton& button, UINT id, const char* prefix,
+                                       const Placement& placement, bool enabled)
+{
+    button.Create(nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, PlaceOf(placement), this, id);
+    button.LoadImages(prefix);
+    button.EnableWindow(enabled);
+    KeepPlaced(button, placement);
+}

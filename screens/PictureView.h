@@ -1,0 +1,57 @@
+#pragma once
+#include <vector>
+
+#include "framework/View.h"
+#include "imaging/DibImage.h"
+#include "screens/ScreenLayout.h"
+
+class CInstallDoc;
+class CPictureButton;
+
+// What both screens share: a background picture from the CD, centred on
+// black, and controls kept at fixed places from the picture's corner.
+class CPictureView : public CView {
+    DECLARE_MESSAGE_MAP()
+public:
+    CInstallDoc* GetDocument() const;
+
+    // Paints the background picture, then what the screen draws over it.
+    void OnDraw(CDC* dc) final;
+
+protected:
+    // `backgroundPath` is relative to the CD root.
+    explicit CPictureView(const char* backgroundPath) : m_backgroundPath(backgroundPath) {}
+
+    // Joins the document and loads the background; a screen's own creation
+    // runs this first and then makes its controls.
+    int OnCreate(LPCREATESTRUCTA cs);
+    BOOL OnEraseBkgnd(CDC* dc);
+    void OnSize(UINT type, int width, int height);
+
+    // Draws over the background, for a picture at `origin`.
+    virtual void DrawOverBackground(CDC*, POINT /*origin*/) {}
+
+    // The background's top-left corner in the client area as it is now.
+    POINT Origin() const;
+    RECT PlaceOf(const Placement& placement) const { return PlaceAt(Origin(), placement); }
+
+    // Asks the frame to show the other screen (kCatalogScreen or kProgramScreen).
+    void SwitchScreen(int screen);
+
+    // Keeps `control` at `placement` whenever the view changes its size.
+    void KeepPlaced(CWnd& control, const Placement& placement);
+    // Makes one of the screens' picture buttons, showing the faces of
+    // `prefix`, and keeps it placed.
+    void CreatePictureButton(CPictureButton& button, UINT id, const char* prefix, const Placement& placement,
+                             bool enabled);
+
+private:
+    struct PlacedControl {
+        CWnd* control;
+        Placement placement;
+    };
+
+    const char* m_backgroundPath;
+    CDibImage m_background;
+    std::vector<PlacedControl> m_placed;
+};
