@@ -15,8 +15,6 @@ BEGIN_MESSAGE_MAP(CInstallApp, CWinApp)
     ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
-CInstallApp* GetInstallApp() { return dynamic_cast<CInstallApp*>(AfxGetApp()); }
-
 bool CInstallApp::InitInstance()
 {
     LoadStdProfileSettings(4);

@@ -19,5 +19,3 @@ public:
     // The working directory at start-up, without a trailing backslash.
     std::string CdRoot;
 };
-
-CInstallApp* GetInstallApp();

@@ -150,6 +150,36 @@ void ProgramDriver::Settle() const
     ::Sleep(200);
 }
 
+bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition) { return WaitUntil(timeoutMs, condition); }
+
+void PostKey(HWND window, UINT virtualKey)
+{
+    ::PostMessageA(window, WM_KEYDOWN, virtualKey, 1);
+    ::PostMessageA(window, WM_KEYUP, virtualKey, 0xC0000001);
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+bool ChooseFileInDialog(HWND dialog, const std::string& path)
+{
+    HWND name = nullptr;
+    for (HWND child : ChildWindows(dialog))
+        if (lstrcmpiA(WindowClass(child).c_str(), "Edit") == 0)
+            name = child;
+    if (!name)
+        return false;
+    std::wstring file(path.begin(), path.end());
+    ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+    return PressButton(::GetDlgItem(dialog, IDOK));
+}
+
 std::string WindowText(HWND window)
 {
     // The wide message: across processes the ANSI one comes back cut short.

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ private:
     PROCESS_INFORMATION m_process{};
 };
 
+// Polls `condition` until it holds; false when it still does not after
+// `timeoutMs`.
+bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition);
+
 // Window helpers that work across processes.
 std::string WindowText(HWND window);
 std::string WindowClass(HWND window);
@@ -52,6 +57,12 @@ std::vector<std::string> StaticTexts(HWND dialog);
 bool PressButton(HWND button);
 std::vector<std::string> ListBoxItems(HWND list);
 void DoubleClickListItem(HWND list, int index);
+// Posts a key press to a window, as the keyboard sends it to the focus.
+void PostKey(HWND window, UINT virtualKey);
+// The window that has the keyboard focus in `window`'s thread.
+HWND FocusOf(HWND window);
+// Answers an open file dialog with `path` and presses its OK button.
+bool ChooseFileInDialog(HWND dialog, const std::string& path);
 // Brings the window to the front and types a key on the keyboard, with
 // Ctrl held when `control`.
 void TypeKey(HWND window, UINT virtualKey, bool control = false);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "common/BmpFile.h"
 
 namespace {
@@ -18,17 +16,6 @@ const FaceSize kFaces[] = {
     {"ins", 168, 54}, {"exi", 80, 80},  {"rcd", 200, 43}, {"rhd", 200, 43}, {"cop", 200, 43},
     {"del", 200, 43}, {"int", 200, 43}, {"set", 200, 43}, {"man", 200, 43},
 };
-
-bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition)
-{
-    DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
 
 }  // namespace
 

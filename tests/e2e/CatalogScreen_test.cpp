@@ -100,11 +100,21 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
     EXPECT_EQ(shot.At(shot.width - 1, shot.height - 1), 0u);
 
     // The names in yellow-olive on black: smoothed edges only blend the two,
-    // so every pixel has equal red and green and no blue.
+    // so every pixel has equal red and green and no blue. The list has the
+    // focus, and the dotted frame of its caret item is left out.
     RECT list = ChildRect(s.list);
+    RECT caret{};
+    SendMessageW(s.list, LB_GETITEMRECT, SendMessageW(s.list, LB_GETCARETINDEX, 0, 0), reinterpret_cast<LPARAM>(&caret));
+    MapWindowPoints(s.list, s.catalogView, reinterpret_cast<POINT*>(&caret), 2);
+    auto onCaretFrame = [&](int x, int y) {
+        bool inside = x >= caret.left && x < caret.right && y >= caret.top && y < caret.bottom;
+        return inside && (x == caret.left || x == caret.right - 1 || y == caret.top || y == caret.bottom - 1);
+    };
     int text = 0, other = 0;
     for (int y = list.top + 2; y < list.top + 80; ++y)
         for (int x = list.left + 2; x < list.left + 150; ++x) {
+            if (onCaretFrame(x, y))
+                continue;
             DWORD pixel = shot.At(x, y);
             if (pixel == 0xB9B900)
                 ++text;
@@ -178,15 +188,7 @@ TEST_F(CatalogScreen, SecondNewOrOpenListsEachProgramOnce)
     PostMessageA(s.main, WM_COMMAND, 57601, 0);  // the file dialog runs inside the command
     HWND dialog = program.WaitForDialog();
     ASSERT_NE(dialog, nullptr);
-    HWND name = nullptr;
-    for (HWND child : ChildWindows(dialog))
-        if (lstrcmpiA(WindowClass(child).c_str(), "Edit") == 0)
-            name = child;
-    ASSERT_NE(name, nullptr);
-    std::string path = cd.PathOf("INSTALL.DAT");
-    std::wstring file(path.begin(), path.end());
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-    PressButton(GetDlgItem(dialog, IDOK));
+    ASSERT_TRUE(ChooseFileInDialog(dialog, cd.PathOf("INSTALL.DAT")));
     ASSERT_TRUE(program.WaitForNoDialog());
     program.Settle();
     EXPECT_EQ(ListBoxItems(s.list), before);

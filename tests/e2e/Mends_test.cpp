@@ -20,34 +20,6 @@ std::string ReadFileBytes(const std::string& path)
     return bytes.str();
 }
 
-// The control that has the keyboard focus in the program's thread.
-HWND FocusOf(HWND window)
-{
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
-}
-
-bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition)
-{
-    DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
-
-// Posts a key press to a window, as the keyboard would send it there.
-void PostKey(HWND window, UINT virtualKey)
-{
-    PostMessageA(window, WM_KEYDOWN, virtualKey, 1);
-    PostMessageA(window, WM_KEYUP, virtualKey, 0xC0000001);
-}
-
 }  // namespace
 
 TEST(Mends, SaveAfterOpenLeavesTheFileAsItWas)
@@ -64,15 +36,8 @@ TEST(Mends, SaveAfterOpenLeavesTheFileAsItWas)
     TypeKey(s.main, 'O', true);
     HWND dialog = program.WaitForDialog();
     ASSERT_NE(dialog, nullptr);
-    HWND name = nullptr;
-    for (HWND child : ChildWindows(dialog))
-        if (lstrcmpiA(WindowClass(child).c_str(), "Edit") == 0)
-            name = child;
-    ASSERT_NE(name, nullptr);
     std::string path = cd.PathOf("NOTES.TXT");
-    std::wstring file(path.begin(), path.end());
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-    PressButton(GetDlgItem(dialog, IDOK));
+    ASSERT_TRUE(ChooseFileInDialog(dialog, path));
     ASSERT_TRUE(program.WaitForNoDialog());
 
     // Save, then a key whose effect shows: typed keys are handled in turn,
