@@ -1,6 +1,6 @@
 #pragma once
-#include "resources/resource.h"
 #include "framework/Dialog.h"
+#include "resources/resource.h"
 
 // The About box: a plain modal dialog that OK closes.
 class CAboutDialog : public CDialog {

@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include "resources/Messages.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/OsDetection.h"
 #include "catalog/Register.h"
 #include "framework/MessageBox.h"
+#include "resources/Messages.h"
 
 IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
 

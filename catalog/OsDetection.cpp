@@ -1,7 +1,7 @@
 #include "catalog/OsDetection.h"
 
-#include "resources/resource.h"
 #include "catalog/ProgramRecord.h"
+#include "resources/resource.h"
 
 OsProbe SystemOsProbe()
 {

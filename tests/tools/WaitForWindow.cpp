@@ -1,0 +1,26 @@
+// Waits until a top-level window of the given title is shown and painted:
+// wait_for_window TITLE [SECONDS]. Exits 0 then, 1 when it did not come.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "driver/ProgramDriver.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: wait_for_window TITLE [SECONDS]\n");
+        return 2;
+    }
+    DWORD timeoutMs = static_cast<DWORD>(argc > 2 ? std::atoi(argv[2]) : 60) * 1000;
+    HWND window = nullptr;
+    bool shown = WaitFor(timeoutMs, [&] {
+        window = FindWindowA(nullptr, argv[1]);
+        return window && IsWindowVisible(window);
+    });
+    if (!shown)
+        return 1;
+    CaptureSettled(window);
+    return 0;
+}
