@@ -24,7 +24,6 @@ public:
     virtual INT_PTR DoModal();
     void EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
     bool UpdateData(bool saveAndValidate = true);
-    CWnd* GetParentWindow() const { return m_pParentWnd; }
 
 protected:
     virtual BOOL OnInitDialog();

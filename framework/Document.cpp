@@ -14,7 +14,6 @@ CDocument::~CDocument()
 bool CDocument::OnNewDocument()
 {
     DeleteContents();
-    m_pathName.clear();
     return true;
 }
 
@@ -29,7 +28,6 @@ bool CDocument::OnOpenDocument(const char* path)
     } catch (const CFileException&) {
         return false;
     }
-    m_pathName = path;
     return true;
 }
 

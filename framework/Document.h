@@ -23,7 +23,6 @@ public:
 
     const std::string& GetTitle() const { return m_title; }
     virtual void SetTitle(const std::string& title) { m_title = title; }
-    const std::string& GetPathName() const { return m_pathName; }
 
     void AddView(CView* view);
     void RemoveView(CView* view);
@@ -33,6 +32,5 @@ public:
 
 private:
     std::string m_title;
-    std::string m_pathName;
     std::vector<CView*> m_views;
 };

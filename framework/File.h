@@ -38,7 +38,6 @@ public:
 
     bool Open(const std::string& path, UINT flags, CFileException* error = nullptr);
     void Close();
-    bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
 
     UINT Read(void* buffer, UINT count);
     void Write(const void* buffer, UINT count);
@@ -65,7 +64,6 @@ public:
 
     bool OpenForReading(const std::string& path);
     void Close();
-    bool IsOpen() const { return m_file != nullptr; }
 
     // Reads one whole line, however long, with its line feed when it has
     // one. False at the end of the file.

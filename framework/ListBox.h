@@ -26,5 +26,4 @@ public:
         return static_cast<int>(SendMessage(LB_SETITEMDATA, index, static_cast<LPARAM>(data)));
     }
     void SetCaretIndex(int index) { SendMessage(LB_SETCARETINDEX, index, FALSE); }
-    std::string GetText(int index) const;
 };

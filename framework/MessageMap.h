@@ -55,7 +55,6 @@ protected:                                                              \
      [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->fn(); return 0; }},
 
 #define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
-#define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 
 // int OnCreate(LPCREATESTRUCTA cs)
 #define ON_WM_CREATE()                                                  \
