@@ -41,6 +41,21 @@ bool CDialog::UpdateData(bool saveAndValidate)
     return true;
 }
 
+void CDialog::CenterOnParent()
+{
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (!owner)
+        return;
+    RECT dialog, parent;
+    ::GetWindowRect(m_hWnd, &dialog);
+    ::GetWindowRect(owner, &parent);
+    int width = dialog.right - dialog.left;
+    int height = dialog.bottom - dialog.top;
+    int x = parent.left + (parent.right - parent.left - width) / 2;
+    int y = parent.top + (parent.bottom - parent.top - height) / 2;
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 BOOL CDialog::OnInitDialog()
 {
     UpdateData(false);

@@ -24,6 +24,9 @@ public:
     virtual INT_PTR DoModal();
     void EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
     bool UpdateData(bool saveAndValidate = true);
+    // Moves the dialog, keeping its size, to the middle of the window that
+    // owns it.
+    void CenterOnParent();
 
 protected:
     virtual BOOL OnInitDialog();

@@ -4,6 +4,7 @@
 
 #include "actions/CdRootSource.h"
 #include "actions/FolderSteps.h"
+#include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
 #include "catalog/TextLines.h"
@@ -16,6 +17,10 @@ IMPLEMENT_DYNCREATE(Progview, CView)
 BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_WM_CREATE()
     ON_COMMAND(IDC_BACK, OnBack)
+    ON_COMMAND(IDC_RUN, OnRunCd)
+    ON_COMMAND(IDC_SETUP, OnSetup)
+    ON_COMMAND(IDC_INSTALL, OnInstall)
+    ON_COMMAND(IDC_MANUAL, OnManual)
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,6 +75,41 @@ void Progview::DrawOverBackground(CDC* dc, POINT origin)
 void Progview::OnBack()
 {
     SwitchScreen(kCatalogScreen);
+}
+
+template <class Action>
+void Progview::WithSelectedProgram(Action action)
+{
+    CInstallDoc* doc = GetDocument();
+    ProgramRecord* program = doc ? doc->SelectedProgram() : nullptr;
+    if (!program)
+        return;
+    action(ActionContext{*doc, *program, AppCdRoot(), *this});
+}
+
+void Progview::OnRunCd()
+{
+    WithSelectedProgram([](const ActionContext& c) { RunProgram(c); });
+}
+
+void Progview::RunFromHardDisk()
+{
+    WithSelectedProgram([](const ActionContext& c) { ::RunFromHardDisk(c); });
+}
+
+void Progview::OnSetup()
+{
+    WithSelectedProgram([](const ActionContext& c) { OpenWebPage(c); });
+}
+
+void Progview::OnInstall()
+{
+    WithSelectedProgram([](const ActionContext& c) { RunInstallProgram(c); });
+}
+
+void Progview::OnManual()
+{
+    WithSelectedProgram([this](const ActionContext& c) { ShowManual(c, m_loadedText); });
 }
 
 bool Progview::PreTranslateMessage(MSG* msg)

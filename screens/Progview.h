@@ -37,11 +37,21 @@ public:
     int32_t m_bShowRunCd = 1;
     int32_t m_shownIndex = -1;  // no record's index: the first showing is a change
 
+    // The Run command's way to a hard-disk copy.
+    void RunFromHardDisk();
+
 protected:
     int OnCreate(LPCREATESTRUCTA cs);
     void DrawOverBackground(CDC* dc, POINT origin) override;
     void OnBack();
+    void OnRunCd();
+    void OnSetup();
+    void OnInstall();
+    void OnManual();
 
 private:
     void ShowSelectedProgram();
+    // Runs an action on the selected program, when there is one.
+    template <class Action>
+    void WithSelectedProgram(Action action);
 };

@@ -152,6 +152,14 @@ void ProgramDriver::Settle() const
 
 bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition) { return WaitUntil(timeoutMs, condition); }
 
+bool WaitUntilHandled(HWND listBox)
+{
+    static WPARAM token = 1000;
+    WPARAM mine = ++token;
+    ::PostMessageA(listBox, LB_SETHORIZONTALEXTENT, mine, 0);
+    return WaitUntil(10000, [&] { return static_cast<WPARAM>(::SendMessageA(listBox, LB_GETHORIZONTALEXTENT, 0, 0)) == mine; });
+}
+
 void PostKey(HWND window, UINT virtualKey)
 {
     ::PostMessageA(window, WM_KEYDOWN, virtualKey, 1);

@@ -45,6 +45,12 @@ private:
 // `timeoutMs`.
 bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition);
 
+// Returns once the thread of `listBox` has handled every message posted to
+// its windows before the call: it posts a new horizontal extent to the list
+// box (which has no horizontal scroll bar, so nothing shows) and waits until
+// the list box reads it back.
+bool WaitUntilHandled(HWND listBox);
+
 // Window helpers that work across processes.
 std::string WindowText(HWND window);
 std::string WindowClass(HWND window);

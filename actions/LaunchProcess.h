@@ -1,0 +1,14 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Starts a command line as a process of its own, in the current directory,
+// and returns at once; the process is not tracked. False when it did not start.
+bool LaunchProcess(const std::string& commandLine);
+
+// Starts the browser's command line as the Setup command does: in the
+// current directory, no show state asked, and waits until it is idle for
+// input, at most `idleWaitMs`, so that a browser that never gets idle
+// cannot hold the program for good.
+bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs);

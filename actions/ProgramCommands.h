@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "actions/ActionContext.h"
+
+// The commands of the program screen's action buttons. Each makes the CD
+// root current first and leaves it current at the end.
+
+// Run: after the compatibility check, the hard-disk copy when the register
+// names one, else the program in its CD folder, started there.
+void RunProgram(const ActionContext& context);
+// Run of the hard-disk copy, started in its folder; message 409 / 410 when
+// its program file is not there.
+void RunFromHardDisk(const ActionContext& context);
+// Setup: the web page in the browser registered for .htm files.
+void OpenWebPage(const ActionContext& context);
+// Install: the installation program, started in its folder below INSTALL\.
+void RunInstallProgram(const ActionContext& context);
+// Manual: started, opened or shown by its type; a text manual is read into
+// `loadedText` and shown in the manual dialog.
+void ShowManual(const ActionContext& context, std::string& loadedText);
