@@ -1,5 +1,8 @@
 #include "driver/ProgramDriver.h"
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "common/HostPath.h"
@@ -27,19 +30,6 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM lParam)
 {
     reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
     return TRUE;
-}
-
-template <class Condition>
-bool WaitUntil(DWORD timeoutMs, Condition condition)
-{
-    DWORD start = ::GetTickCount();
-    for (;;) {
-        if (condition())
-            return true;
-        if (::GetTickCount() - start > timeoutMs)
-            return false;
-        ::Sleep(50);
-    }
 }
 
 std::string Narrow(const std::wstring& text)
@@ -92,28 +82,28 @@ std::vector<HWND> ProgramDriver::TopLevelWindows() const
 HWND ProgramDriver::WaitForMainWindow(DWORD timeoutMs) const
 {
     HWND found = nullptr;
-    WaitUntil(timeoutMs, [&] {
+    WaitUntil([&] {
         for (HWND window : TopLevelWindows())
             if (!IsDialogClass(window) && !::GetWindow(window, GW_OWNER)) {
                 found = window;
                 return true;
             }
         return HasExited();
-    });
+    }, timeoutMs);
     return found;
 }
 
 HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
 {
     HWND found = nullptr;
-    WaitUntil(timeoutMs, [&] {
+    WaitUntil([&] {
         for (HWND window : TopLevelWindows())
             if (IsDialogClass(window)) {
                 found = window;
                 return true;
             }
         return HasExited();
-    });
+    }, timeoutMs);
     if (found)
         Settle();  // let the dialog finish its initialisation
     return found;
@@ -121,12 +111,12 @@ HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
 
 bool ProgramDriver::WaitForNoDialog(DWORD timeoutMs) const
 {
-    return WaitUntil(timeoutMs, [&] {
+    return WaitUntil([&] {
         for (HWND window : TopLevelWindows())
             if (IsDialogClass(window))
                 return false;
         return true;
-    });
+    }, timeoutMs);
 }
 
 int ProgramDriver::WaitForExit(DWORD timeoutMs)
@@ -147,7 +137,20 @@ void ProgramDriver::Settle() const
 {
     if (Started())
         ::WaitForInputIdle(m_process.hProcess, 5000);
-    ::Sleep(200);
+}
+
+void ExpectEventually(const std::function<void()>& checks)
+{
+    WaitUntil([&] {
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter quiet(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            checks();
+        }
+        return failures.size() == 0;
+    });
+    checks();
 }
 
 std::string WindowText(HWND window)
@@ -233,7 +236,7 @@ void DoubleClickListItem(HWND list, int index)
 void TypeKey(HWND window, UINT virtualKey, bool control)
 {
     ::SetForegroundWindow(window);
-    ::Sleep(100);
+    WaitUntil([&] { return ::GetForegroundWindow() == window; });
     if (control)
         ::keybd_event(VK_CONTROL, 0, 0, 0);
     ::keybd_event(static_cast<BYTE>(virtualKey), 0, 0, 0);
@@ -242,8 +245,18 @@ void TypeKey(HWND window, UINT virtualKey, bool control)
         ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
 }
 
+bool WaitUntilHandled(HWND listBox)
+{
+    LRESULT extent = ::SendMessageW(listBox, LB_GETHORIZONTALEXTENT, 0, 0) + 1;
+    if (!::PostMessageW(listBox, LB_SETHORIZONTALEXTENT, extent, 0))
+        return false;
+    return WaitUntil([&] { return ::SendMessageW(listBox, LB_GETHORIZONTALEXTENT, 0, 0) == extent; });
+}
+
 Capture CaptureClient(HWND window)
 {
+    // Painting that is due happens now: the window's thread is sent WM_PAINT.
+    ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     Capture capture;
     RECT client{};
     ::GetClientRect(window, &client);
@@ -276,18 +289,4 @@ Capture CaptureClient(HWND window)
     ::DeleteObject(bitmap);
     ::ReleaseDC(nullptr, screen);
     return capture;
-}
-
-Capture CaptureSettled(HWND window, DWORD timeoutMs)
-{
-    Capture last = CaptureClient(window);
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < timeoutMs) {
-        ::Sleep(150);
-        Capture next = CaptureClient(window);
-        if (next.width == last.width && next.height == last.height && next.pixels == last.pixels)
-            return next;
-        last = std::move(next);
-    }
-    return last;
 }

@@ -1,8 +1,29 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// How long a check waits for what it checks before it fails.
+constexpr DWORD kPatienceMs = 10000;
+
+// Polls `condition` until it holds or `timeoutMs` have passed; whether it held.
+template <class Condition>
+bool WaitUntil(Condition condition, DWORD timeoutMs = kPatienceMs)
+{
+    DWORD start = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::Sleep(20);
+    }
+    return true;
+}
+
+// Runs `checks` (EXPECTs on windows or captures) until they all pass, up to
+// kPatienceMs, then once more for the record: a failure shows the last values.
+void ExpectEventually(const std::function<void()>& checks);
 
 // Starts the real install.exe in a given working directory and drives its
 // windows from outside, as a user would: finds them, reads their texts,
@@ -33,7 +54,8 @@ public:
     int WaitForExit(DWORD timeoutMs = 30000);
     bool HasExited() const;
 
-    // Lets the program's thread finish what it was sent.
+    // Waits until the program first waits for input after its start. Says
+    // nothing about messages sent or posted later: see WaitUntilHandled.
     void Settle() const;
 
 private:
@@ -53,8 +75,15 @@ bool PressButton(HWND button);
 std::vector<std::string> ListBoxItems(HWND list);
 void DoubleClickListItem(HWND list, int index);
 // Brings the window to the front and types a key on the keyboard, with
-// Ctrl held when `control`.
+// Ctrl held when `control`. Typed input is not ordered with posted messages:
+// WaitUntilHandled says nothing about it.
 void TypeKey(HWND window, UINT virtualKey, bool control = false);
+// Returns once the thread of `listBox` has handled every message posted to
+// its windows before the call: a thread handles its posted messages in
+// order, so it posts a new horizontal extent to the list box (which has no
+// horizontal scroll bar, so nothing shows) and waits until the list box
+// reads it back. False when that did not happen in time.
+bool WaitUntilHandled(HWND listBox);
 
 
 // Pixels of a window's client area, as shown on the screen (0x00RRGGBB).
@@ -64,6 +93,5 @@ struct Capture {
     std::vector<DWORD> pixels;
     DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
+// Has the window and its children paint what they have to paint first.
 Capture CaptureClient(HWND window);
-// The client area once painting has settled: two captures in a row agree.
-Capture CaptureSettled(HWND window, DWORD timeoutMs = 5000);

@@ -16,16 +16,17 @@ void ExpectMaximisedMainWindow(ProgramDriver& program, const char* caption)
 {
     HWND main = program.WaitForMainWindow();
     ASSERT_NE(main, nullptr) << "no main window";
-    program.Settle();
-    EXPECT_EQ(WindowText(main), caption);
-    EXPECT_TRUE(IsZoomed(main));
-    RECT window{};
-    GetWindowRect(main, &window);
-    EXPECT_LE(window.left, 0);
-    EXPECT_LE(window.top, 0);
-    EXPECT_GE(window.right, GetSystemMetrics(SM_CXSCREEN));
-    EXPECT_GE(window.bottom, GetSystemMetrics(SM_CYSCREEN));
-    EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+    ExpectEventually([&] {
+        EXPECT_EQ(WindowText(main), caption);
+        EXPECT_TRUE(IsZoomed(main));
+        RECT window{};
+        GetWindowRect(main, &window);
+        EXPECT_LE(window.left, 0);
+        EXPECT_LE(window.top, 0);
+        EXPECT_GE(window.right, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_GE(window.bottom, GetSystemMetrics(SM_CYSCREEN));
+        EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+    });
 }
 
 }  // namespace
@@ -76,7 +77,6 @@ TEST(StartUp, AboutBoxOnEitherScreen)
     ProgramDriver program(cd.Root());
     Screens screens = FindScreens(program);
     ASSERT_NE(screens.list, nullptr);
-    program.Settle();
 
     for (bool programScreen : {false, true}) {
         SCOPED_TRACE(programScreen);
@@ -97,6 +97,7 @@ TEST(StartUp, AboutBoxOnEitherScreen)
             PressButton(FindButton(about, "OK"));
         ASSERT_TRUE(program.WaitForNoDialog());
     }
+    EXPECT_TRUE(WaitUntilHandled(screens.list));
     EXPECT_FALSE(program.HasExited());
 }
 
