@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "driver/ScreenCd.h"
 
 namespace {
@@ -31,6 +33,15 @@ void ExpectCatalogLayout(const Screens& s, int pictureWidth, int pictureHeight)
 {
     ExpectPlaced(s.catalogView, {{5000, 293, 43, 285, 340}, {0, 70, 255, 168, 54}, {1003, 60, 333, 80, 80}},
                  pictureWidth, pictureHeight);
+}
+
+// A child's client area in its parent's client coordinates.
+RECT ClientRectIn(HWND child)
+{
+    RECT rect{};
+    GetClientRect(child, &rect);
+    MapWindowPoints(child, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 TEST_F(CatalogScreen, ControlsFollowThePictureAtLargeAndSmallClientSizes)
@@ -99,21 +110,34 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
         EXPECT_EQ(shot.At(origin.x + kPictureWidth, origin.y + kPictureHeight - 1), 0u);
         EXPECT_EQ(shot.At(shot.width - 1, shot.height - 1), 0u);
 
-        // The names in yellow-olive on black: smoothed edges only blend the
-        // two, so every pixel has equal red and green and no blue.
+        // The names in RGB(185, 185, 0) on black: smoothed edges only blend
+        // the two, which keeps red and green equal, at most 185, and no blue.
         RECT list = ChildRect(s.list);
         int text = 0, other = 0;
         for (int y = list.top + 2; y < list.top + 80; ++y)
             for (int x = list.left + 2; x < list.left + 150; ++x) {
                 DWORD pixel = shot.At(x, y);
+                DWORD red = pixel >> 16, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
                 if (pixel == 0xB9B900)
                     ++text;
-                else if ((pixel & 0xFF) != 0 || (pixel >> 16) != ((pixel >> 8) & 0xFF))
+                else if (blue != 0 || red != green || red > 185)
                     ++other;
             }
         EXPECT_GT(text, 50);
         EXPECT_EQ(other, 0);
-        EXPECT_EQ(shot.At(list.left + 100, list.bottom - 10), 0u);  // empty part of the list
+
+        // The empty part of the list, below the last name, is black throughout.
+        RECT empty = ClientRectIn(s.list);
+        RECT last{};
+        SendMessageW(s.list, LB_GETITEMRECT, std::size(kSorted) - 1, reinterpret_cast<LPARAM>(&last));
+        empty.top += last.bottom;
+        ASSERT_GT(empty.bottom - empty.top, 100);
+        int notBlack = 0;
+        for (int y = empty.top; y < empty.bottom; ++y)
+            for (int x = empty.left; x < empty.right; ++x)
+                notBlack += shot.At(x, y) != 0;
+        EXPECT_EQ(notBlack, 0);
+
         // The disabled ins picture shows its X face.
         EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 0), 10, 10), FaceColor("ins", 'X'));
         EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 1003), 10, 10), FaceColor("exi", 'U'));
