@@ -3,7 +3,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "common/HostPath.h"
 
@@ -24,6 +26,14 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM lParam)
     if (owner == context->processId && ::IsWindowVisible(window))
         context->windows->push_back(window);
     return TRUE;
+}
+
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId)
+{
+    std::vector<HWND> windows;
+    EnumContext context{processId, &windows};
+    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&context));
+    return windows;
 }
 
 BOOL CALLBACK CollectChild(HWND window, LPARAM lParam)
@@ -71,13 +81,7 @@ ProgramDriver::~ProgramDriver()
     ::CloseHandle(m_process.hProcess);
 }
 
-std::vector<HWND> ProgramDriver::TopLevelWindows() const
-{
-    std::vector<HWND> windows;
-    EnumContext context{m_process.dwProcessId, &windows};
-    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&context));
-    return windows;
-}
+std::vector<HWND> ProgramDriver::TopLevelWindows() const { return VisibleTopLevelWindows(m_process.dwProcessId); }
 
 HWND ProgramDriver::WaitForMainWindow(DWORD timeoutMs) const
 {
@@ -206,6 +210,15 @@ std::vector<std::string> StaticTexts(HWND dialog)
     return texts;
 }
 
+HWND IconStatic(HWND dialog)
+{
+    for (HWND child : ChildWindows(dialog))
+        if (lstrcmpiA(WindowClass(child).c_str(), "Static") == 0 &&
+            (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && ::IsWindowVisible(child))
+            return child;
+    return nullptr;
+}
+
 bool PressButton(HWND button) { return button && ::PostMessageA(button, BM_CLICK, 0, 0); }
 
 std::vector<std::string> ListBoxItems(HWND list)
@@ -253,24 +266,22 @@ bool WaitUntilHandled(HWND listBox)
     return WaitUntil([&] { return ::SendMessageW(listBox, LB_GETHORIZONTALEXTENT, 0, 0) == extent; });
 }
 
-Capture CaptureClient(HWND window)
+namespace {
+
+// A 32-bit picture of that size, drawn by `draw` into a memory device context.
+template <class Draw>
+Capture CaptureDrawn(int width, int height, Draw draw)
 {
-    // Painting that is due happens now: the window's thread is sent WM_PAINT.
-    ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     Capture capture;
-    RECT client{};
-    ::GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ::ClientToScreen(window, &origin);
-    capture.width = client.right;
-    capture.height = client.bottom;
-    if (capture.width <= 0 || capture.height <= 0)
+    capture.width = width;
+    capture.height = height;
+    if (width <= 0 || height <= 0)
         return capture;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = capture.width;
-    info.bmiHeader.biHeight = -capture.height;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
@@ -278,10 +289,10 @@ Capture CaptureClient(HWND window)
     HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memory = ::CreateCompatibleDC(screen);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, capture.width, capture.height, screen, origin.x, origin.y, SRCCOPY);
+    draw(memory, screen);
     ::GdiFlush();
     const DWORD* pixels = static_cast<const DWORD*>(bits);
-    capture.pixels.assign(pixels, pixels + static_cast<size_t>(capture.width) * capture.height);
+    capture.pixels.assign(pixels, pixels + static_cast<size_t>(width) * height);
     for (DWORD& pixel : capture.pixels)
         pixel &= 0x00FFFFFF;
     ::SelectObject(memory, old);
@@ -289,4 +300,55 @@ Capture CaptureClient(HWND window)
     ::DeleteObject(bitmap);
     ::ReleaseDC(nullptr, screen);
     return capture;
+}
+
+}  // namespace
+
+Capture CaptureClient(HWND window)
+{
+    // Painting that is due happens now: the window's thread is sent WM_PAINT.
+    ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client{};
+    ::GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(window, &origin);
+    return CaptureDrawn(client.right, client.bottom, [&](HDC memory, HDC screen) {
+        ::BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    });
+}
+
+size_t DifferingPixels(const Capture& a, const Capture& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.pixels.size(), b.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        differing += a.pixels[i] != b.pixels[i];
+    return differing;
+}
+
+Capture MessageBoxIcon(UINT iconStyle)
+{
+    std::thread shows([iconStyle] { ::MessageBoxA(nullptr, "icon", "icon", MB_OK | iconStyle); });
+    HWND box = nullptr;
+    WaitUntil([&] {
+        for (HWND window : VisibleTopLevelWindows(::GetCurrentProcessId()))
+            if (IsDialogClass(window))
+                box = window;
+        return box != nullptr;
+    });
+    Capture icon;
+    if (HWND control = box ? IconStatic(box) : nullptr) {
+        // The box is this process's own: its icon control paints into a
+        // memory picture, whatever covers it on the screen.
+        RECT client{};
+        ::GetClientRect(control, &client);
+        icon = CaptureDrawn(client.right, client.bottom, [&](HDC memory, HDC) {
+            ::SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+        });
+    }
+    if (box)
+        ::PostMessageA(box, WM_CLOSE, 0, 0);
+    shows.join();
+    return icon;
 }

@@ -70,6 +70,8 @@ HWND ChildById(HWND parent, int id);
 HWND FindButton(HWND dialog, const std::string& text);
 // The texts of a dialog's static controls, in order, empty ones left out.
 std::vector<std::string> StaticTexts(HWND dialog);
+// The visible icon control (an SS_ICON static) of a dialog, or null.
+HWND IconStatic(HWND dialog);
 // Presses a button as a click would.
 bool PressButton(HWND button);
 std::vector<std::string> ListBoxItems(HWND list);
@@ -95,3 +97,10 @@ struct Capture {
 };
 // Has the window and its children paint what they have to paint first.
 Capture CaptureClient(HWND window);
+// How many pixels differ; all of them when the sizes differ.
+size_t DifferingPixels(const Capture& a, const Capture& b);
+// The icon control of a message box that this process shows with
+// `iconStyle` (MB_ICONERROR, ...), as that control paints itself; the box
+// is closed again. Icons of another process cannot be read under Wine, but
+// a capture of its icon control can be compared with this.
+Capture MessageBoxIcon(UINT iconStyle);

@@ -139,6 +139,15 @@ TEST_P(FatalCatalog, ShowsItsMessageAloneAndEndsWithExitCode3)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(FindButton(box, "Cancel"), nullptr);
 
+    // The system's error icon, as a box of the test's own shows it; another
+    // icon looks different.
+    Capture error = MessageBoxIcon(MB_ICONERROR);
+    ASSERT_GT(error.width, 0);
+    EXPECT_NE(error.pixels, MessageBoxIcon(MB_ICONWARNING).pixels) << "the icons cannot be told apart";
+    HWND icon = IconStatic(box);
+    ASSERT_NE(icon, nullptr) << "the box shows no icon";
+    ExpectEventually([&] { EXPECT_EQ(DifferingPixels(CaptureClient(icon), error), 0u); });
+
     PressButton(ok);
     EXPECT_EQ(program.WaitForExit(), 3);
 }
