@@ -55,15 +55,16 @@ TEST(StartUp, MinimisedShortcutStillGivesAMaximisedWindow)
 
 TEST(StartUp, RunsFromTheRootOfADrive)
 {
-    if (!CdFixture::DriveDAvailable())
-        GTEST_SKIP() << "the test run maps no drive D:";
-    CdFixture cd = CdFixture::OnDriveD();
+    CdFixture cd = CdFixture::OnItsOwnDrive();
+    ASSERT_EQ(cd.Root().size(), 3u) << "no drive letter could be mapped for the CD";
     cd.Write("INSTALL.DAT", kTwoPrograms);
     cd.Write("CD1\\DATA\\ALPHA.TXT", "Alpha from drive D\r\n");
-    ProgramDriver program("D:\\");
+    ProgramDriver program(cd.Root());
     ExpectMaximisedMainWindow(program, "Shareware 98");
 
-    // The program screen finds its files from the CD root D: again.
+    // The program screen finds its files from the CD root (D:) again. That
+    // root keeps no trailing backslash, which shows nowhere outside: see the
+    // in-process StartUpCdRoot test.
     Screens screens = FindScreens(program);
     ASSERT_TRUE(OpenProgram(program, screens, 0));
     EXPECT_EQ(WindowText(screens.description), "Alpha from drive D\r\n");
