@@ -40,9 +40,9 @@ TEST(StartUp, ValidCatalogOpensOneMaximisedWindowWithTheCatalogTitle)
     ASSERT_TRUE(program.Started());
     ExpectMaximisedMainWindow(program, "Shareware 98");
 
+    // A question would hold the program up, and WaitForExit gives -1.
     PostMessageA(program.WaitForMainWindow(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(), 0);
-    EXPECT_TRUE(program.TopLevelWindows().empty()) << "closing asked a question";
+    EXPECT_EQ(program.WaitForExit(), 0) << "closing asked a question or failed";
 }
 
 TEST(StartUp, MinimisedShortcutStillGivesAMaximisedWindow)
