@@ -16,12 +16,6 @@ source "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start || exit 1
 
-# D: is a folder of this run, so that tests can start the program in a
-# drive's root; only tests that see TEST_DRIVE_D use it.
-export TEST_DRIVE_D="$WINE_ENV_DIR/drive-d"
-mkdir -p "$TEST_DRIVE_D"
-wine_env_map_drive d "$TEST_DRIVE_D"
-
 wine_env_warm_up "$root/build/win32/tests/unit_tests.exe" --gtest_list_tests
 
 log="$WINE_ENV_DIR/ctest.log"

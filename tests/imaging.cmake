@@ -18,14 +18,25 @@ if(NOT IMAGEMAGICK_CONVERT)
   return()
 endif()
 
-# 37 pixels wide, so that rows of every bit count need padding; a gradient
-# each way, so that a picture upside down or mirrored shows.
-set(gradient ${IMAGING_FIXTURES}/gradient.png)
-add_custom_command(OUTPUT ${gradient}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${IMAGING_FIXTURES}
-  COMMAND ${IMAGEMAGICK_CONVERT} -size 37x23 gradient:red-blue
-    "(" -size 23x37 gradient:black-lime -rotate 90 ")" -compose plus -composite ${gradient}
-  VERBATIM)
+# A gradient each way, so that a picture upside down or mirrored shows, of
+# the given width: gradient-WIDTH.png.
+function(imaging_gradient width)
+  set(png ${IMAGING_FIXTURES}/gradient-${width}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${IMAGING_FIXTURES}
+    COMMAND ${IMAGEMAGICK_CONVERT} -size ${width}x23 gradient:red-blue
+      "(" -size 23x${width} gradient:black-lime -rotate 90 ")" -compose plus -composite ${png}
+    VERBATIM)
+endfunction()
+
+# 37 pixels wide, so that rows of every bit count need padding.
+set(gradient ${IMAGING_FIXTURES}/gradient-37.png)
+imaging_gradient(37)
+# Widths whose rows end on a part of a byte or need other padding: a row
+# counted a byte short shows only there.
+foreach(width 3 5 9 17 33)
+  imaging_gradient(${width})
+endforeach()
 
 # Long runs of one colour, so that run-length coding has runs to code.
 set(shapes ${IMAGING_FIXTURES}/shapes.png)
@@ -57,6 +68,11 @@ imaging_fixture(gradient24 ${gradient} -type TrueColor -compress None)
 imaging_fixture(gradient32 ${gradient} -alpha set -define bmp3:alpha=true -compress None)
 imaging_fixture(gradient8rle ${gradient} -colors 200 -type Palette -compress RLE)
 imaging_fixture(shapes8rle ${shapes} -type Palette -compress RLE)
+imaging_fixture(gradient1w33 ${IMAGING_FIXTURES}/gradient-33.png -colors 2 -type Palette -compress None)
+imaging_fixture(gradient4w9 ${IMAGING_FIXTURES}/gradient-9.png -colors 16 -type Palette -compress None)
+imaging_fixture(gradient4w17 ${IMAGING_FIXTURES}/gradient-17.png -colors 16 -type Palette -compress None)
+imaging_fixture(gradient8w5 ${IMAGING_FIXTURES}/gradient-5.png -colors 200 -type Palette -compress None)
+imaging_fixture(gradient24w3 ${IMAGING_FIXTURES}/gradient-3.png -type TrueColor -compress None)
 
 add_custom_target(imaging_fixtures DEPENDS ${imaging_outputs})
 add_dependencies(unit_tests imaging_fixtures)

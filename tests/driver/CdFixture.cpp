@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "common/TempFolder.h"
 
 CdFixture::CdFixture(const std::string& nested) : m_removeAt(MakeTempFolder("cd"))
@@ -19,18 +17,17 @@ CdFixture::CdFixture(const std::string& nested) : m_removeAt(MakeTempFolder("cd"
     }
 }
 
-CdFixture::CdFixture(DriveTag) : m_root("D:\\") { ClearFolder(m_root); }
-
-CdFixture CdFixture::OnDriveD() { return CdFixture(DriveTag{}); }
-
-bool CdFixture::DriveDAvailable()
+CdFixture CdFixture::OnItsOwnDrive()
 {
-    // Only a drive that the test run mapped itself may be cleared.
-    return std::getenv("TEST_DRIVE_D") && ::GetDriveTypeA("D:\\") != DRIVE_NO_ROOT_DIR;
+    CdFixture cd;
+    cd.m_drive = std::make_unique<DriveMapping>(cd.m_removeAt);
+    if (!cd.m_drive->Root().empty())
+        cd.m_root = cd.m_drive->Root();
+    return cd;
 }
 
 CdFixture::CdFixture(CdFixture&& other) noexcept
-    : m_root(std::move(other.m_root)), m_removeAt(std::move(other.m_removeAt))
+    : m_root(std::move(other.m_root)), m_removeAt(std::move(other.m_removeAt)), m_drive(std::move(other.m_drive))
 {
     other.m_root.clear();
     other.m_removeAt.clear();
@@ -38,10 +35,9 @@ CdFixture::CdFixture(CdFixture&& other) noexcept
 
 CdFixture::~CdFixture()
 {
+    m_drive.reset();
     if (!m_removeAt.empty())
         RemoveTree(m_removeAt);
-    else if (!m_root.empty())
-        ClearFolder(m_root);
 }
 
 std::string CdFixture::PathOf(const std::string& relativePath) const { return m_root + relativePath; }

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "common/DriveMapping.h"
 
 // A CD folder made for one test: files written into it, removed with it.
 class CdFixture {
@@ -7,10 +10,9 @@ public:
     // A fresh folder below the temporary folder; a non-empty `nested` adds
     // that relative path below it, so a test can make long roots.
     explicit CdFixture(const std::string& nested = std::string());
-    // The root of a drive the test run mapped for the tests (TEST_DRIVE_D):
-    // its contents are cleared before and after. Root() is then "D:\".
-    static CdFixture OnDriveD();
-    static bool DriveDAvailable();
+    // A fresh folder that is the root of a drive of its own while the
+    // fixture lives: Root() is then "D:\" or the next free letter's root.
+    static CdFixture OnItsOwnDrive();
 
     ~CdFixture();
     CdFixture(CdFixture&& other) noexcept;
@@ -24,9 +26,7 @@ public:
     std::string PathOf(const std::string& relativePath) const;
 
 private:
-    struct DriveTag {};
-    explicit CdFixture(DriveTag);
-
     std::string m_root;     // with a trailing backslash
-    std::string m_removeAt; // the folder to remove (empty for the drive)
+    std::string m_removeAt; // the folder to remove
+    std::unique_ptr<DriveMapping> m_drive;
 };

@@ -53,7 +53,7 @@ std::vector<ProbeRun> ProbeLog::Runs() const
 
 bool ProbeLog::WaitForRuns(size_t count, DWORD timeoutMs) const
 {
-    return WaitFor(timeoutMs, [&] { return Runs().size() >= count; });
+    return WaitUntil([&] { return Runs().size() >= count; }, timeoutMs);
 }
 
 void ProbeLog::CloseGate()

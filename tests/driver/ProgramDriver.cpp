@@ -1,6 +1,11 @@
 #include "driver/ProgramDriver.h"
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "common/HostPath.h"
 
@@ -23,23 +28,18 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM lParam)
     return TRUE;
 }
 
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId)
+{
+    std::vector<HWND> windows;
+    EnumContext context{processId, &windows};
+    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&context));
+    return windows;
+}
+
 BOOL CALLBACK CollectChild(HWND window, LPARAM lParam)
 {
     reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
     return TRUE;
-}
-
-template <class Condition>
-bool WaitUntil(DWORD timeoutMs, Condition condition)
-{
-    DWORD start = ::GetTickCount();
-    for (;;) {
-        if (condition())
-            return true;
-        if (::GetTickCount() - start > timeoutMs)
-            return false;
-        ::Sleep(50);
-    }
 }
 
 std::string Narrow(const std::wstring& text)
@@ -81,39 +81,33 @@ ProgramDriver::~ProgramDriver()
     ::CloseHandle(m_process.hProcess);
 }
 
-std::vector<HWND> ProgramDriver::TopLevelWindows() const
-{
-    std::vector<HWND> windows;
-    EnumContext context{m_process.dwProcessId, &windows};
-    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&context));
-    return windows;
-}
+std::vector<HWND> ProgramDriver::TopLevelWindows() const { return VisibleTopLevelWindows(m_process.dwProcessId); }
 
 HWND ProgramDriver::WaitForMainWindow(DWORD timeoutMs) const
 {
     HWND found = nullptr;
-    WaitUntil(timeoutMs, [&] {
+    WaitUntil([&] {
         for (HWND window : TopLevelWindows())
             if (!IsDialogClass(window) && !::GetWindow(window, GW_OWNER)) {
                 found = window;
                 return true;
             }
         return HasExited();
-    });
+    }, timeoutMs);
     return found;
 }
 
 HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
 {
     HWND found = nullptr;
-    WaitUntil(timeoutMs, [&] {
+    WaitUntil([&] {
         for (HWND window : TopLevelWindows())
             if (IsDialogClass(window)) {
                 found = window;
                 return true;
             }
         return HasExited();
-    });
+    }, timeoutMs);
     if (found)
         Settle();  // let the dialog finish its initialisation
     return found;
@@ -121,12 +115,12 @@ HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
 
 bool ProgramDriver::WaitForNoDialog(DWORD timeoutMs) const
 {
-    return WaitUntil(timeoutMs, [&] {
+    return WaitUntil([&] {
         for (HWND window : TopLevelWindows())
             if (IsDialogClass(window))
                 return false;
         return true;
-    });
+    }, timeoutMs);
 }
 
 int ProgramDriver::WaitForExit(DWORD timeoutMs)
@@ -147,17 +141,20 @@ void ProgramDriver::Settle() const
 {
     if (Started())
         ::WaitForInputIdle(m_process.hProcess, 5000);
-    ::Sleep(200);
 }
 
-bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition) { return WaitUntil(timeoutMs, condition); }
-
-bool WaitUntilHandled(HWND listBox)
+void ExpectEventually(const std::function<void()>& checks)
 {
-    static WPARAM token = 1000;
-    WPARAM mine = ++token;
-    ::PostMessageA(listBox, LB_SETHORIZONTALEXTENT, mine, 0);
-    return WaitUntil(10000, [&] { return static_cast<WPARAM>(::SendMessageA(listBox, LB_GETHORIZONTALEXTENT, 0, 0)) == mine; });
+    WaitUntil([&] {
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter quiet(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            checks();
+        }
+        return failures.size() == 0;
+    });
+    checks();
 }
 
 void PostKey(HWND window, UINT virtualKey)
@@ -241,6 +238,15 @@ std::vector<std::string> StaticTexts(HWND dialog)
     return texts;
 }
 
+HWND IconStatic(HWND dialog)
+{
+    for (HWND child : ChildWindows(dialog))
+        if (lstrcmpiA(WindowClass(child).c_str(), "Static") == 0 &&
+            (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && ::IsWindowVisible(child))
+            return child;
+    return nullptr;
+}
+
 bool PressButton(HWND button) { return button && ::PostMessageA(button, BM_CLICK, 0, 0); }
 
 std::vector<std::string> ListBoxItems(HWND list)
@@ -271,7 +277,7 @@ void DoubleClickListItem(HWND list, int index)
 void TypeKey(HWND window, UINT virtualKey, bool control)
 {
     ::SetForegroundWindow(window);
-    ::Sleep(100);
+    WaitUntil([&] { return ::GetForegroundWindow() == window; });
     if (control)
         ::keybd_event(VK_CONTROL, 0, 0, 0);
     ::keybd_event(static_cast<BYTE>(virtualKey), 0, 0, 0);
@@ -280,22 +286,30 @@ void TypeKey(HWND window, UINT virtualKey, bool control)
         ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
 }
 
-Capture CaptureClient(HWND window)
+bool WaitUntilHandled(HWND listBox)
+{
+    LRESULT extent = ::SendMessageW(listBox, LB_GETHORIZONTALEXTENT, 0, 0) + 1;
+    if (!::PostMessageW(listBox, LB_SETHORIZONTALEXTENT, extent, 0))
+        return false;
+    return WaitUntil([&] { return ::SendMessageW(listBox, LB_GETHORIZONTALEXTENT, 0, 0) == extent; });
+}
+
+namespace {
+
+// A 32-bit picture of that size, drawn by `draw` into a memory device context.
+template <class Draw>
+Capture CaptureDrawn(int width, int height, Draw draw)
 {
     Capture capture;
-    RECT client{};
-    ::GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ::ClientToScreen(window, &origin);
-    capture.width = client.right;
-    capture.height = client.bottom;
-    if (capture.width <= 0 || capture.height <= 0)
+    capture.width = width;
+    capture.height = height;
+    if (width <= 0 || height <= 0)
         return capture;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = capture.width;
-    info.bmiHeader.biHeight = -capture.height;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
@@ -303,10 +317,10 @@ Capture CaptureClient(HWND window)
     HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memory = ::CreateCompatibleDC(screen);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, capture.width, capture.height, screen, origin.x, origin.y, SRCCOPY);
+    draw(memory, screen);
     ::GdiFlush();
     const DWORD* pixels = static_cast<const DWORD*>(bits);
-    capture.pixels.assign(pixels, pixels + static_cast<size_t>(capture.width) * capture.height);
+    capture.pixels.assign(pixels, pixels + static_cast<size_t>(width) * height);
     for (DWORD& pixel : capture.pixels)
         pixel &= 0x00FFFFFF;
     ::SelectObject(memory, old);
@@ -316,16 +330,53 @@ Capture CaptureClient(HWND window)
     return capture;
 }
 
-Capture CaptureSettled(HWND window, DWORD timeoutMs)
+}  // namespace
+
+Capture CaptureClient(HWND window)
 {
-    Capture last = CaptureClient(window);
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < timeoutMs) {
-        ::Sleep(150);
-        Capture next = CaptureClient(window);
-        if (next.width == last.width && next.height == last.height && next.pixels == last.pixels)
-            return next;
-        last = std::move(next);
+    // Painting that is due happens now: the window's thread is sent WM_PAINT.
+    ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client{};
+    ::GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(window, &origin);
+    return CaptureDrawn(client.right, client.bottom, [&](HDC memory, HDC screen) {
+        ::BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    });
+}
+
+size_t DifferingPixels(const Capture& a, const Capture& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.pixels.size(), b.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        differing += a.pixels[i] != b.pixels[i];
+    return differing;
+}
+
+Capture MessageBoxIcon(UINT iconStyle)
+{
+    std::thread shows([iconStyle] { ::MessageBoxA(nullptr, "icon", "icon", MB_OK | iconStyle); });
+    HWND box = nullptr;
+    WaitUntil([&] {
+        for (HWND window : VisibleTopLevelWindows(::GetCurrentProcessId()))
+            if (IsDialogClass(window))
+                box = window;
+        return box != nullptr;
+    });
+    Capture icon;
+    if (HWND control = box ? IconStatic(box) : nullptr) {
+        // The box is this process's own: its icon control paints into a
+        // memory picture, whatever covers it on the screen.
+        RECT client{};
+        ::GetClientRect(control, &client);
+        icon = CaptureDrawn(client.right, client.bottom, [&](HDC memory, HDC) {
+            ::SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+        });
     }
-    return last;
+    if (box)
+        ::PostMessageA(box, WM_CLOSE, 0, 0);
+    shows.join();
+    return icon;
 }

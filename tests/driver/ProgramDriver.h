@@ -5,6 +5,26 @@
 #include <string>
 #include <vector>
 
+// How long a check waits for what it checks before it fails.
+constexpr DWORD kPatienceMs = 10000;
+
+// Polls `condition` until it holds or `timeoutMs` have passed; whether it held.
+template <class Condition>
+bool WaitUntil(Condition condition, DWORD timeoutMs = kPatienceMs)
+{
+    DWORD start = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::Sleep(20);
+    }
+    return true;
+}
+
+// Runs `checks` (EXPECTs on windows or captures) until they all pass, up to
+// kPatienceMs, then once more for the record: a failure shows the last values.
+void ExpectEventually(const std::function<void()>& checks);
+
 // Starts the real install.exe in a given working directory and drives its
 // windows from outside, as a user would: finds them, reads their texts,
 // presses their buttons, and collects the exit code.
@@ -34,22 +54,13 @@ public:
     int WaitForExit(DWORD timeoutMs = 30000);
     bool HasExited() const;
 
-    // Lets the program's thread finish what it was sent.
+    // Waits until the program first waits for input after its start. Says
+    // nothing about messages sent or posted later: see WaitUntilHandled.
     void Settle() const;
 
 private:
     PROCESS_INFORMATION m_process{};
 };
-
-// Polls `condition` until it holds; false when it still does not after
-// `timeoutMs`.
-bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition);
-
-// Returns once the thread of `listBox` has handled every message posted to
-// its windows before the call: it posts a new horizontal extent to the list
-// box (which has no horizontal scroll bar, so nothing shows) and waits until
-// the list box reads it back.
-bool WaitUntilHandled(HWND listBox);
 
 // Window helpers that work across processes.
 std::string WindowText(HWND window);
@@ -59,6 +70,8 @@ HWND ChildById(HWND parent, int id);
 HWND FindButton(HWND dialog, const std::string& text);
 // The texts of a dialog's static controls, in order, empty ones left out.
 std::vector<std::string> StaticTexts(HWND dialog);
+// The visible icon control (an SS_ICON static) of a dialog, or null.
+HWND IconStatic(HWND dialog);
 // Presses a button as a click would.
 bool PressButton(HWND button);
 std::vector<std::string> ListBoxItems(HWND list);
@@ -70,8 +83,15 @@ HWND FocusOf(HWND window);
 // Answers an open file dialog with `path` and presses its OK button.
 bool ChooseFileInDialog(HWND dialog, const std::string& path);
 // Brings the window to the front and types a key on the keyboard, with
-// Ctrl held when `control`.
+// Ctrl held when `control`. Typed input is not ordered with posted messages:
+// WaitUntilHandled says nothing about it.
 void TypeKey(HWND window, UINT virtualKey, bool control = false);
+// Returns once the thread of `listBox` has handled every message posted to
+// its windows before the call: a thread handles its posted messages in
+// order, so it posts a new horizontal extent to the list box (which has no
+// horizontal scroll bar, so nothing shows) and waits until the list box
+// reads it back. False when that did not happen in time.
+bool WaitUntilHandled(HWND listBox);
 
 
 // Pixels of a window's client area, as shown on the screen (0x00RRGGBB).
@@ -81,6 +101,12 @@ struct Capture {
     std::vector<DWORD> pixels;
     DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
+// Has the window and its children paint what they have to paint first.
 Capture CaptureClient(HWND window);
-// The client area once painting has settled: two captures in a row agree.
-Capture CaptureSettled(HWND window, DWORD timeoutMs = 5000);
+// How many pixels differ; all of them when the sizes differ.
+size_t DifferingPixels(const Capture& a, const Capture& b);
+// The icon control of a message box that this process shows with
+// `iconStyle` (MB_ICONERROR, ...), as that control paints itself; the box
+// is closed again. Icons of another process cannot be read under Wine, but
+// a capture of its icon control can be compared with this.
+Capture MessageBoxIcon(UINT iconStyle);

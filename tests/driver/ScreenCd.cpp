@@ -81,13 +81,20 @@ POINT PictureOriginIn(HWND view, int pictureWidth, int pictureHeight)
     return origin;
 }
 
-void ExpectPlacedFrom(HWND control, POINT origin, int left, int top, int width, int height)
+void ExpectPlaced(HWND view, const std::vector<Place>& places, int pictureWidth, int pictureHeight)
 {
-    RECT rect = ChildRect(control);
-    EXPECT_EQ(rect.left, origin.x + left);
-    EXPECT_EQ(rect.top, origin.y + top);
-    EXPECT_EQ(rect.right - rect.left, width);
-    EXPECT_EQ(rect.bottom - rect.top, height);
+    // The views move their controls when they paint.
+    ExpectEventually([&] {
+        POINT origin = PictureOriginIn(view, pictureWidth, pictureHeight);
+        for (const Place& place : places) {
+            SCOPED_TRACE(place.id);
+            RECT rect = ChildRect(ChildById(view, place.id));
+            EXPECT_EQ(rect.left, origin.x + place.left);
+            EXPECT_EQ(rect.top, origin.y + place.top);
+            EXPECT_EQ(rect.right - rect.left, place.width);
+            EXPECT_EQ(rect.bottom - rect.top, place.height);
+        }
+    });
 }
 
 uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y)
@@ -98,19 +105,19 @@ uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y)
 
 bool OpenProgram(const ProgramDriver& program, Screens& screens, int index)
 {
+    if (!WaitUntil([&] { return SendMessageW(screens.list, LB_GETCOUNT, 0, 0) > index; }))
+        return false;
     DoubleClickListItem(screens.list, index);
-    bool shown = WaitFor(10000, [&] {
+    bool shown = WaitUntil([&] {
         screens = FindScreens(program);
         return screens.programView && IsWindowVisible(screens.programView);
     });
-    program.Settle();
-    return shown;
+    return shown && WaitUntilHandled(screens.list);
 }
 
-bool GoBack(const ProgramDriver& program, Screens& screens)
+bool GoBack(Screens& screens)
 {
     PressButton(ChildById(screens.programView, 6001));
-    bool shown = WaitFor(10000, [&] { return IsWindowVisible(screens.catalogView) != FALSE; });
-    program.Settle();
-    return shown;
+    bool shown = WaitUntil([&] { return IsWindowVisible(screens.catalogView) != FALSE; });
+    return shown && WaitUntilHandled(screens.list);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "driver/CdFixture.h"
 #include "driver/ProgramDriver.h"
@@ -36,13 +37,22 @@ RECT ChildRect(HWND child);
 // Where a view should put a picture of that size: centred on each axis where
 // its client area is larger, else at 0.
 POINT PictureOriginIn(HWND view, int pictureWidth = kPictureWidth, int pictureHeight = kPictureHeight);
-// Checks that a control sits at `origin` plus the offset, with the size.
-void ExpectPlacedFrom(HWND control, POINT origin, int left, int top, int width, int height);
+// Where a view's control `id` belongs: its offset from the picture's origin
+// and its size.
+struct Place {
+    int id;
+    int left, top, width, height;
+};
+// Checks that every control sits at its place from the picture's origin in
+// `view`, waiting for the view to move them there.
+void ExpectPlaced(HWND view, const std::vector<Place>& places, int pictureWidth = kPictureWidth,
+                  int pictureHeight = kPictureHeight);
 // The part of a capture at a child's place.
 uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y);
 
-// Double-clicks list position `index` and waits for the program screen.
-// False when no program screen came up.
+// Double-clicks list position `index` and waits for the program screen and
+// for the program to have handled the click. False when that did not happen.
 bool OpenProgram(const ProgramDriver& program, Screens& screens, int index);
-// Presses the back button and waits for the catalog screen.
-bool GoBack(const ProgramDriver& program, Screens& screens);
+// Presses the back button and waits for the catalog screen and for the
+// program to have handled the press.
+bool GoBack(Screens& screens);

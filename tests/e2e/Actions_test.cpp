@@ -135,7 +135,7 @@ protected:
     HWND WaitForBox(const std::string& caption)
     {
         HWND box = nullptr;
-        WaitFor(10000, [&] {
+        WaitUntil([&] {
             box = program->WaitForDialog();
             return box && WindowText(box) == caption;
         });
@@ -320,7 +320,7 @@ TEST_F(Actions, SetupWaitsUntilTheBrowserIsIdle)
     EXPECT_FALSE(mark.Handled());
     EXPECT_FALSE(mark.Handled());
     log->OpenGate();
-    EXPECT_TRUE(WaitFor(20000, [&] { return mark.Handled(); }));
+    EXPECT_TRUE(WaitUntil([&] { return mark.Handled(); }, 20000));
 }
 
 TEST_F(Actions, BrowserThatNeverGetsIdleReleasesTheProgramInTime)
@@ -332,7 +332,7 @@ TEST_F(Actions, BrowserThatNeverGetsIdleReleasesTheProgramInTime)
     PostedMark mark(s.list);
     EXPECT_FALSE(mark.Handled());
     // The gate stays closed: the program goes on after its bounded wait.
-    EXPECT_TRUE(WaitFor(60000, [&] { return mark.Handled(); }));
+    EXPECT_TRUE(WaitUntil([&] { return mark.Handled(); }, 60000));
     EXPECT_EQ(ProcessesNamed("probe.exe"), 1) << "the browser keeps running";
 }
 

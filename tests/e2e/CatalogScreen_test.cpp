@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "driver/ScreenCd.h"
 
 namespace {
@@ -29,10 +31,17 @@ protected:
 
 void ExpectCatalogLayout(const Screens& s, int pictureWidth, int pictureHeight)
 {
-    POINT origin = PictureOriginIn(s.catalogView, pictureWidth, pictureHeight);
-    ExpectPlacedFrom(s.list, origin, 293, 43, 285, 340);
-    ExpectPlacedFrom(ChildById(s.catalogView, 0), origin, 70, 255, 168, 54);
-    ExpectPlacedFrom(ChildById(s.catalogView, 1003), origin, 60, 333, 80, 80);
+    ExpectPlaced(s.catalogView, {{5000, 293, 43, 285, 340}, {0, 70, 255, 168, 54}, {1003, 60, 333, 80, 80}},
+                 pictureWidth, pictureHeight);
+}
+
+// A child's client area in its parent's client coordinates.
+RECT ClientRectIn(HWND child)
+{
+    RECT rect{};
+    GetClientRect(child, &rect);
+    MapWindowPoints(child, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 TEST_F(CatalogScreen, ControlsFollowThePictureAtLargeAndSmallClientSizes)
@@ -40,20 +49,23 @@ TEST_F(CatalogScreen, ControlsFollowThePictureAtLargeAndSmallClientSizes)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    program.Settle();
-    RECT client{};
-    GetClientRect(s.catalogView, &client);
-    ASSERT_GT(client.right, kPictureWidth);
-    ASSERT_GT(client.bottom, kPictureHeight);
+    ExpectEventually([&] {
+        RECT client{};
+        GetClientRect(s.catalogView, &client);
+        EXPECT_GT(client.right, kPictureWidth);
+        EXPECT_GT(client.bottom, kPictureHeight);
+    });
     ExpectCatalogLayout(s, kPictureWidth, kPictureHeight);
 
     // A client area smaller than the picture puts it at 0 on that axis.
     ShowWindow(s.main, SW_RESTORE);
     SetWindowPos(s.main, nullptr, 0, 0, 900, 500, SWP_NOZORDER);
-    program.Settle();
-    GetClientRect(s.catalogView, &client);
-    ASSERT_LT(client.bottom, kPictureHeight);
-    ASSERT_GT(client.right, kPictureWidth);
+    ExpectEventually([&] {
+        RECT client{};
+        GetClientRect(s.catalogView, &client);
+        EXPECT_LT(client.bottom, kPictureHeight);
+        EXPECT_GT(client.right, kPictureWidth);
+    });
     ExpectCatalogLayout(s, kPictureWidth, kPictureHeight);
 }
 
@@ -65,7 +77,6 @@ TEST_F(CatalogScreen, MissingPicturePlacesFromTheCentre)
     ProgramDriver program(bare.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    program.Settle();
     ExpectCatalogLayout(s, 0, 0);
 }
 
@@ -74,59 +85,74 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    program.Settle();
-    Capture shot = CaptureSettled(s.catalogView);
-    ASSERT_GT(shot.width, kPictureWidth);
-    POINT origin = PictureOriginIn(s.catalogView, kPictureWidth, kPictureHeight);
+    ExpectEventually([&] {
+        Capture shot = CaptureClient(s.catalogView);
+        ASSERT_GT(shot.width, kPictureWidth);
+        POINT origin = PictureOriginIn(s.catalogView, kPictureWidth, kPictureHeight);
 
-    RECT controls[] = {ChildRect(s.list), ChildRect(ChildById(s.catalogView, 0)),
-                       ChildRect(ChildById(s.catalogView, 1003))};
-    int mismatches = 0;
-    for (int y = 0; y < kPictureHeight; ++y)
-        for (int x = 0; x < kPictureWidth; ++x) {
-            POINT at = {origin.x + x, origin.y + y};
-            bool covered = false;
-            for (const RECT& r : controls)
-                covered = covered || PtInRect(&r, at);
-            if (!covered && shot.At(at.x, at.y) != CatalogPicturePixel(x, y))
-                ++mismatches;
-        }
-    EXPECT_EQ(mismatches, 0);
+        RECT controls[] = {ChildRect(s.list), ChildRect(ChildById(s.catalogView, 0)),
+                           ChildRect(ChildById(s.catalogView, 1003))};
+        int mismatches = 0;
+        for (int y = 0; y < kPictureHeight; ++y)
+            for (int x = 0; x < kPictureWidth; ++x) {
+                POINT at = {origin.x + x, origin.y + y};
+                bool covered = false;
+                for (const RECT& r : controls)
+                    covered = covered || PtInRect(&r, at);
+                if (!covered && shot.At(at.x, at.y) != CatalogPicturePixel(x, y))
+                    ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0);
 
-    // Black around the picture.
-    EXPECT_EQ(shot.At(0, 0), 0u);
-    EXPECT_EQ(shot.At(origin.x - 1, origin.y + 10), 0u);
-    EXPECT_EQ(shot.At(origin.x + kPictureWidth, origin.y + kPictureHeight - 1), 0u);
-    EXPECT_EQ(shot.At(shot.width - 1, shot.height - 1), 0u);
+        // Black around the picture.
+        EXPECT_EQ(shot.At(0, 0), 0u);
+        EXPECT_EQ(shot.At(origin.x - 1, origin.y + 10), 0u);
+        EXPECT_EQ(shot.At(origin.x + kPictureWidth, origin.y + kPictureHeight - 1), 0u);
+        EXPECT_EQ(shot.At(shot.width - 1, shot.height - 1), 0u);
 
-    // The names in yellow-olive on black: smoothed edges only blend the two,
-    // so every pixel has equal red and green and no blue. The list has the
-    // focus, and the dotted frame of its caret item is left out.
-    RECT list = ChildRect(s.list);
-    RECT caret{};
-    SendMessageW(s.list, LB_GETITEMRECT, SendMessageW(s.list, LB_GETCARETINDEX, 0, 0), reinterpret_cast<LPARAM>(&caret));
-    MapWindowPoints(s.list, s.catalogView, reinterpret_cast<POINT*>(&caret), 2);
-    auto onCaretFrame = [&](int x, int y) {
-        bool inside = x >= caret.left && x < caret.right && y >= caret.top && y < caret.bottom;
-        return inside && (x == caret.left || x == caret.right - 1 || y == caret.top || y == caret.bottom - 1);
-    };
-    int text = 0, other = 0;
-    for (int y = list.top + 2; y < list.top + 80; ++y)
-        for (int x = list.left + 2; x < list.left + 150; ++x) {
-            if (onCaretFrame(x, y))
-                continue;
-            DWORD pixel = shot.At(x, y);
-            if (pixel == 0xB9B900)
-                ++text;
-            else if ((pixel & 0xFF) != 0 || (pixel >> 16) != ((pixel >> 8) & 0xFF))
-                ++other;
-        }
-    EXPECT_GT(text, 50);
-    EXPECT_EQ(other, 0);
-    // The disabled ins picture shows its X face.
-    EXPECT_EQ(shot.At(list.left + 100, list.bottom - 10), 0u);  // empty part of the list
-    EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 0), 10, 10), FaceColor("ins", 'X'));
-    EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 1003), 10, 10), FaceColor("exi", 'U'));
+        // The names in RGB(185, 185, 0) on black: smoothed edges only blend
+        // the two, which keeps red and green equal, at most 185, and no blue.
+        // The list has the focus: the dotted frame of its caret item is left out.
+        RECT list = ChildRect(s.list);
+        RECT caret{};
+        SendMessageW(s.list, LB_GETITEMRECT, SendMessageW(s.list, LB_GETCARETINDEX, 0, 0),
+                     reinterpret_cast<LPARAM>(&caret));
+        MapWindowPoints(s.list, s.catalogView, reinterpret_cast<POINT*>(&caret), 2);
+        auto onCaretFrame = [&](int x, int y) {
+            bool inside = x >= caret.left && x < caret.right && y >= caret.top && y < caret.bottom;
+            return inside && (x == caret.left || x == caret.right - 1 || y == caret.top || y == caret.bottom - 1);
+        };
+        int text = 0, other = 0;
+        for (int y = list.top + 2; y < list.top + 80; ++y)
+            for (int x = list.left + 2; x < list.left + 150; ++x) {
+                if (onCaretFrame(x, y))
+                    continue;
+                DWORD pixel = shot.At(x, y);
+                DWORD red = pixel >> 16, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+                if (pixel == 0xB9B900)
+                    ++text;
+                else if (blue != 0 || red != green || red > 185)
+                    ++other;
+            }
+        EXPECT_GT(text, 50);
+        EXPECT_EQ(other, 0);
+
+        // The empty part of the list, below the last name, is black throughout.
+        RECT empty = ClientRectIn(s.list);
+        RECT last{};
+        SendMessageW(s.list, LB_GETITEMRECT, std::size(kSorted) - 1, reinterpret_cast<LPARAM>(&last));
+        empty.top += last.bottom;
+        ASSERT_GT(empty.bottom - empty.top, 100);
+        int notBlack = 0;
+        for (int y = empty.top; y < empty.bottom; ++y)
+            for (int x = empty.left; x < empty.right; ++x)
+                notBlack += shot.At(x, y) != 0;
+        EXPECT_EQ(notBlack, 0);
+
+        // The disabled ins picture shows its X face.
+        EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 0), 10, 10), FaceColor("ins", 'X'));
+        EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 1003), 10, 10), FaceColor("exi", 'U'));
+    });
 }
 
 TEST_F(CatalogScreen, ListIsSortedAndADoubleClickOpensThatProgram)
@@ -134,21 +160,22 @@ TEST_F(CatalogScreen, ListIsSortedAndADoubleClickOpensThatProgram)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    program.Settle();
-    EXPECT_EQ(ListBoxItems(s.list), std::vector<std::string>(std::begin(kSorted), std::end(kSorted)));
+    ExpectEventually([&] {
+        EXPECT_EQ(ListBoxItems(s.list), std::vector<std::string>(std::begin(kSorted), std::end(kSorted)));
+    });
 
     // The file lists Zebra first; position 0 is still apple's program.
     ASSERT_TRUE(OpenProgram(program, s, 0));
     EXPECT_EQ(WindowText(s.description), "About APPLE\r\n");
     HWND programView = s.programView;
 
-    ASSERT_TRUE(GoBack(program, s));
+    ASSERT_TRUE(GoBack(s));
     EXPECT_EQ(SendMessageW(s.list, LB_GETCURSEL, 0, 0), 0);
     ASSERT_TRUE(OpenProgram(program, s, 2));
     EXPECT_EQ(WindowText(s.description), "About MANGO\r\n");
     // The program screen is made once.
     EXPECT_EQ(s.programView, programView);
-    ASSERT_TRUE(GoBack(program, s));
+    ASSERT_TRUE(GoBack(s));
     EXPECT_EQ(SendMessageW(s.list, LB_GETCURSEL, 0, 0), 2);
     ASSERT_TRUE(OpenProgram(program, s, 3));
     EXPECT_EQ(WindowText(s.description), "About ZEBRA\r\n");
@@ -161,10 +188,10 @@ TEST_F(CatalogScreen, DoubleClickInAnEmptyListDoesNothing)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    program.Settle();
     EXPECT_TRUE(ListBoxItems(s.list).empty());
     DoubleClickListItem(s.list, 0);
-    program.Settle();
+    // By the time the clicks are handled a program screen would be up.
+    ASSERT_TRUE(WaitUntilHandled(s.list));
     s = FindScreens(program);
     EXPECT_EQ(s.programView, nullptr);
     EXPECT_TRUE(IsWindowVisible(s.list));
@@ -175,23 +202,31 @@ TEST_F(CatalogScreen, SecondNewOrOpenListsEachProgramOnce)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    program.Settle();
-    std::vector<std::string> before = ListBoxItems(s.list);
-    ASSERT_EQ(before.size(), 4u);
+    std::vector<std::string> before;
+    ExpectEventually([&] {
+        before = ListBoxItems(s.list);
+        EXPECT_EQ(before.size(), 4u);
+    });
+    // New and Open end with the catalog screen setting the title again: a
+    // title of the test's own shows when the program has got that far.
+    auto retitle = [&] { SendMessageW(s.main, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"(the test's title)")); };
+    auto expectListedOnce = [&] {
+        ExpectEventually([&] { EXPECT_EQ(WindowText(s.main), "Screens CD"); });
+        EXPECT_EQ(ListBoxItems(s.list), before);
+    };
 
+    retitle();
     TypeKey(s.main, 'N', true);
-    program.Settle();
-    EXPECT_EQ(ListBoxItems(s.list), before);
-    EXPECT_EQ(WindowText(s.main), "Screens CD");
+    expectListedOnce();
 
     // Open reads nothing from the chosen file but updates the views again.
     PostMessageA(s.main, WM_COMMAND, 57601, 0);  // the file dialog runs inside the command
     HWND dialog = program.WaitForDialog();
     ASSERT_NE(dialog, nullptr);
+    retitle();
     ASSERT_TRUE(ChooseFileInDialog(dialog, cd.PathOf("INSTALL.DAT")));
     ASSERT_TRUE(program.WaitForNoDialog());
-    program.Settle();
-    EXPECT_EQ(ListBoxItems(s.list), before);
+    expectListedOnce();
 }
 
 TEST_F(CatalogScreen, ExitButtonEndsTheProgram)
@@ -199,7 +234,6 @@ TEST_F(CatalogScreen, ExitButtonEndsTheProgram)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    program.Settle();
     PressButton(ChildById(s.catalogView, 1003));
     EXPECT_EQ(program.WaitForExit(), 0);
 }
@@ -209,14 +243,14 @@ TEST_F(CatalogScreen, FrameCannotBeMadeSmallerThan640By480)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.main, nullptr);
-    program.Settle();
     ShowWindow(s.main, SW_RESTORE);
     SetWindowPos(s.main, nullptr, 0, 0, 300, 200, SWP_NOZORDER);
-    program.Settle();
-    RECT window{};
-    GetWindowRect(s.main, &window);
-    EXPECT_EQ(window.right - window.left, 640);
-    EXPECT_EQ(window.bottom - window.top, 480);
+    ExpectEventually([&] {
+        RECT window{};
+        GetWindowRect(s.main, &window);
+        EXPECT_EQ(window.right - window.left, 640);
+        EXPECT_EQ(window.bottom - window.top, 480);
+    });
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Mends, SaveAfterOpenLeavesTheFileAsItWas)
     // so once the list has moved, Save has been handled.
     TypeKey(s.main, 'S', true);
     TypeKey(s.main, VK_DOWN);
-    ASSERT_TRUE(WaitFor(10000, [&] { return SendMessageW(s.list, LB_GETCARETINDEX, 0, 0) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCARETINDEX, 0, 0) == 1; }));
     EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "Save showed a dialog";
     EXPECT_EQ(ReadFileBytes(path), kept);
 }
@@ -118,11 +118,11 @@ TEST(Keyboard, ListHasTheFocusAtStartAndAfterBack)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    EXPECT_TRUE(WaitFor(10000, [&] { return FocusOf(s.main) == s.list; }));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.main) == s.list; }));
 
     ASSERT_TRUE(OpenProgram(program, s, 1));
-    ASSERT_TRUE(GoBack(program, s));
-    EXPECT_TRUE(WaitFor(10000, [&] { return FocusOf(s.main) == s.list; }));
+    ASSERT_TRUE(GoBack(s));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.main) == s.list; }));
     EXPECT_EQ(SendMessageW(s.list, LB_GETCARETINDEX, 0, 0), 1);
     EXPECT_EQ(SendMessageW(s.list, LB_GETCURSEL, 0, 0), 1);
 }
@@ -142,7 +142,7 @@ TEST(Keyboard, EnterOpensTheSelectedProgramAndEscapeOrBackspaceGoBack)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    ASSERT_TRUE(WaitFor(10000, [&] { return FocusOf(s.main) == s.list; }));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == s.list; }));
 
     struct {
         UINT down;       // Down presses from the top
@@ -155,18 +155,18 @@ TEST(Keyboard, EnterOpensTheSelectedProgramAndEscapeOrBackspaceGoBack)
         for (UINT i = 0; i < c.down; ++i)
             PostKey(s.list, VK_DOWN);
         PostKey(s.list, VK_RETURN);
-        ASSERT_TRUE(WaitFor(10000, [&] {
+        ASSERT_TRUE(WaitUntil([&] {
             s = FindScreens(program);
             return s.programView && IsWindowVisible(s.programView) && WindowText(s.description) == c.description;
         })) << WindowText(s.description);
 
         HWND focus = nullptr;
-        ASSERT_TRUE(WaitFor(10000, [&] {
+        ASSERT_TRUE(WaitUntil([&] {
             focus = FocusOf(s.main);
             return focus && (focus == s.programView || IsChild(s.programView, focus));
         }));
         PostKey(focus, c.back);
-        ASSERT_TRUE(WaitFor(10000, [&] { return IsWindowVisible(s.catalogView) && !IsWindowVisible(s.programView); }));
-        EXPECT_TRUE(WaitFor(10000, [&] { return FocusOf(s.main) == s.list; }));
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(s.catalogView) && !IsWindowVisible(s.programView); }));
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.main) == s.list; }));
     }
 }

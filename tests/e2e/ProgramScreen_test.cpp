@@ -47,20 +47,13 @@ protected:
     {
         program = std::make_unique<ProgramDriver>(cd.Root());
         s = FindScreens(*program);
-        if (!s.list)
-            return false;
-        program->Settle();
-        return OpenProgram(*program, s, row);
+        return s.list && OpenProgram(*program, s, row);
     }
 
     HWND Button(int id) const { return ChildById(s.programView, id); }
 
-    // The colour the Run and Copy buttons show now.
-    uint32_t ShownFace(int id)
-    {
-        Capture shot = CaptureSettled(s.programView);
-        return CapturedAt(shot, Button(id), 5, 5);
-    }
+    // The colour a button shows now.
+    uint32_t ShownFace(int id) { return CapturedAt(CaptureClient(s.programView), Button(id), 5, 5); }
 
     CdFixture cd;
     std::unique_ptr<ProgramDriver> program;
@@ -84,7 +77,7 @@ TEST_F(ProgramScreen, EnablesTheActionsTheRecordSupports)
     for (const EnableCase& c : cases) {
         SCOPED_TRACE(c.row);
         if (c.row != Everything) {
-            ASSERT_TRUE(GoBack(*program, s));
+            ASSERT_TRUE(GoBack(s));
             ASSERT_TRUE(OpenProgram(*program, s, c.row));
         }
         EXPECT_EQ(IsWindowEnabled(Button(1020)) != FALSE, c.run);
@@ -95,61 +88,61 @@ TEST_F(ProgramScreen, EnablesTheActionsTheRecordSupports)
         EXPECT_TRUE(IsWindowEnabled(Button(6001)));
     }
     // A disabled Copy button of a program without copy shows the X face of "cop".
-    EXPECT_EQ(ShownFace(1001), FaceColor("cop", 'X'));
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(1001), FaceColor("cop", 'X')); });
 }
 
 TEST_F(ProgramScreen, LayoutFollowsThePicture)
 {
     ASSERT_TRUE(StartAndOpen(Everything));
-    POINT origin = PictureOriginIn(s.programView);
-    struct {
-        int id, left, top, width, height;
-    } const places[] = {
+    ExpectPlaced(s.programView, {
         {6001, 60, 333, 80, 80},   {1020, 393, 33, 200, 43},  {1001, 393, 76, 200, 43},
         {1000, 393, 119, 200, 43}, {1025, 393, 162, 200, 43}, {1019, 393, 205, 200, 43},
         {6006, 165, 275, 421, 122},
-    };
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.id);
-        ExpectPlacedFrom(Button(p.id), origin, p.left, p.top, p.width, p.height);
-    }
+    });
 
     // The screenshot of 340 x 215 is copied unscaled at its place.
-    Capture shot = CaptureSettled(s.programView);
-    EXPECT_EQ(shot.At(origin.x + 44, origin.y + 35), ScreenshotPixel(0, 0));
-    EXPECT_EQ(shot.At(origin.x + 44 + 339, origin.y + 35 + 214), ScreenshotPixel(339, 214));
-    EXPECT_EQ(shot.At(origin.x + 44 + 100, origin.y + 35 + 100), ScreenshotPixel(100, 100));
-    EXPECT_EQ(shot.At(origin.x + 10, origin.y + 10), ProgramPicturePixel(10, 10));
-    EXPECT_EQ(shot.At(0, 0), 0u);
+    ExpectEventually([&] {
+        POINT origin = PictureOriginIn(s.programView);
+        Capture shot = CaptureClient(s.programView);
+        EXPECT_EQ(shot.At(origin.x + 44, origin.y + 35), ScreenshotPixel(0, 0));
+        EXPECT_EQ(shot.At(origin.x + 44 + 339, origin.y + 35 + 214), ScreenshotPixel(339, 214));
+        EXPECT_EQ(shot.At(origin.x + 44 + 100, origin.y + 35 + 100), ScreenshotPixel(100, 100));
+        EXPECT_EQ(shot.At(origin.x + 10, origin.y + 10), ProgramPicturePixel(10, 10));
+        EXPECT_EQ(shot.At(0, 0), 0u);
+    });
 
     // Smaller than the picture: placed from 0 on that axis.
     ShowWindow(s.main, SW_RESTORE);
     SetWindowPos(s.main, nullptr, 0, 0, 700, 500, SWP_NOZORDER);
-    program->Settle();
-    RECT back = ChildRect(Button(6001));
-    EXPECT_EQ(back.top, 333);
-    EXPECT_EQ(back.left, PictureOriginIn(s.programView).x + 60);
+    ExpectEventually([&] {
+        RECT client{};
+        GetClientRect(s.programView, &client);
+        EXPECT_LT(client.bottom, kPictureHeight);
+    });
+    ExpectPlaced(s.programView, {{6001, 60, 333, 80, 80}});
 }
 
 TEST_F(ProgramScreen, OtherScreenshotSizesAreStretchedToTheArea)
 {
     ASSERT_TRUE(StartAndOpen(Lines));
-    POINT origin = PictureOriginIn(s.programView);
-    POINT area = {origin.x + 44, origin.y + 35};
-    Capture shot = CaptureSettled(s.programView);
-    EXPECT_EQ(shot.At(area.x, area.y), 0xFF0000u);
-    EXPECT_EQ(shot.At(area.x + 160, area.y + 214), 0xFF0000u);
-    EXPECT_EQ(shot.At(area.x + 180, area.y), 0x0000FFu);
-    EXPECT_EQ(shot.At(area.x + 339, area.y + 214), 0x0000FFu);
-    EXPECT_NE(shot.At(area.x + 340, area.y + 100), 0x0000FFu);
-    EXPECT_NE(shot.At(area.x + 100, area.y + 215), 0xFF0000u);
+    ExpectEventually([&] {
+        POINT origin = PictureOriginIn(s.programView);
+        POINT area = {origin.x + 44, origin.y + 35};
+        Capture shot = CaptureClient(s.programView);
+        EXPECT_EQ(shot.At(area.x, area.y), 0xFF0000u);
+        EXPECT_EQ(shot.At(area.x + 160, area.y + 214), 0xFF0000u);
+        EXPECT_EQ(shot.At(area.x + 180, area.y), 0x0000FFu);
+        EXPECT_EQ(shot.At(area.x + 339, area.y + 214), 0x0000FFu);
+        EXPECT_NE(shot.At(area.x + 340, area.y + 100), 0x0000FFu);
+        EXPECT_NE(shot.At(area.x + 100, area.y + 215), 0xFF0000u);
+    });
 }
 
 TEST_F(ProgramScreen, DescriptionLinesEndInCarriageReturnAndLineFeed)
 {
     ASSERT_TRUE(StartAndOpen(Lines));
     EXPECT_EQ(WindowText(s.description), "x\r\ny\r\nz\r\n");
-    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(GoBack(s));
     ASSERT_TRUE(OpenProgram(*program, s, Everything));
     EXPECT_EQ(WindowText(s.description), "About AAA\r\n");
 }
@@ -159,7 +152,7 @@ TEST_F(ProgramScreen, MissingDescriptionIsReportedWithItsPath)
     program = std::make_unique<ProgramDriver>(cd.Root());
     s = FindScreens(*program);
     ASSERT_NE(s.list, nullptr);
-    program->Settle();
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCOUNT, 0, 0) > NoDescription; }));
     DoubleClickListItem(s.list, NoDescription);
     HWND box = program->WaitForDialog();
     ASSERT_NE(box, nullptr);
@@ -168,7 +161,8 @@ TEST_F(ProgramScreen, MissingDescriptionIsReportedWithItsPath)
     EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
     PressButton(FindButton(box, "OK"));
     ASSERT_TRUE(program->WaitForNoDialog());
-    program->Settle();
+    // The box returns into the handling of the clicks, which then empties the description.
+    ASSERT_TRUE(WaitUntilHandled(s.list));
     s = FindScreens(*program);
     EXPECT_EQ(WindowText(s.description), "");
 }
@@ -185,8 +179,10 @@ TEST_F(ProgramScreen, RegisterValueChoosesTheRunAndCopyPictures)
         SCOPED_TRACE(c.value);
         WritePrivateProfileStringA(kTitle, "A Everything", c.value, "VORNE.INI");
         ASSERT_TRUE(StartAndOpen(Everything));
-        EXPECT_EQ(ShownFace(1020), FaceColor(c.copied ? "rhd" : "rcd", 'U'));
-        EXPECT_EQ(ShownFace(1001), FaceColor(c.copied ? "del" : "cop", 'U'));
+        ExpectEventually([&] {
+            EXPECT_EQ(ShownFace(1020), FaceColor(c.copied ? "rhd" : "rcd", 'U'));
+            EXPECT_EQ(ShownFace(1001), FaceColor(c.copied ? "del" : "cop", 'U'));
+        });
         program.reset();
     }
 }
@@ -194,21 +190,24 @@ TEST_F(ProgramScreen, RegisterValueChoosesTheRunAndCopyPictures)
 TEST_F(ProgramScreen, RegisterIsReadAgainOnlyForAnotherProgram)
 {
     ASSERT_TRUE(StartAndOpen(Everything));
-    EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U'));
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U')); });
 
-    // A, back, A: not read again.
+    // A, back, A: not read again. The catalog screen was shown in between,
+    // so the faces seen are the ones painted anew.
     WritePrivateProfileStringA(kTitle, "A Everything", "C:\\COPY", "VORNE.INI");
-    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(GoBack(s));
     ASSERT_TRUE(OpenProgram(*program, s, Everything));
-    EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U'));
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U')); });
 
     // A, B, A: read again.
-    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(GoBack(s));
     ASSERT_TRUE(OpenProgram(*program, s, ShortFields));
-    ASSERT_TRUE(GoBack(*program, s));
+    ASSERT_TRUE(GoBack(s));
     ASSERT_TRUE(OpenProgram(*program, s, Everything));
-    EXPECT_EQ(ShownFace(1020), FaceColor("rhd", 'U'));
-    EXPECT_EQ(ShownFace(1001), FaceColor("del", 'U'));
+    ExpectEventually([&] {
+        EXPECT_EQ(ShownFace(1020), FaceColor("rhd", 'U'));
+        EXPECT_EQ(ShownFace(1001), FaceColor("del", 'U'));
+    });
 }
 
 TEST_F(ProgramScreen, SwitchingToAnotherApplicationAndBackReloadsNothing)
@@ -219,10 +218,14 @@ TEST_F(ProgramScreen, SwitchingToAnotherApplicationAndBackReloadsNothing)
 
     HWND other = CreateWindowA("STATIC", "another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
                                nullptr, nullptr, nullptr, nullptr);
+    // The program hears of each switch in messages sent to it, which it
+    // handles before anything posted to it afterwards.
     SetForegroundWindow(other);
-    program->Settle();
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other; }));
+    ASSERT_TRUE(WaitUntilHandled(s.list));
     SetForegroundWindow(s.main);
-    program->Settle();
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == s.main; }));
+    ASSERT_TRUE(WaitUntilHandled(s.list));
     DestroyWindow(other);
     EXPECT_EQ(GetForegroundWindow(), s.main);
     EXPECT_EQ(WindowText(s.description), "About AAA\r\n");

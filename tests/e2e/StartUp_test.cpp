@@ -16,16 +16,17 @@ void ExpectMaximisedMainWindow(ProgramDriver& program, const char* caption)
 {
     HWND main = program.WaitForMainWindow();
     ASSERT_NE(main, nullptr) << "no main window";
-    program.Settle();
-    EXPECT_EQ(WindowText(main), caption);
-    EXPECT_TRUE(IsZoomed(main));
-    RECT window{};
-    GetWindowRect(main, &window);
-    EXPECT_LE(window.left, 0);
-    EXPECT_LE(window.top, 0);
-    EXPECT_GE(window.right, GetSystemMetrics(SM_CXSCREEN));
-    EXPECT_GE(window.bottom, GetSystemMetrics(SM_CYSCREEN));
-    EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+    ExpectEventually([&] {
+        EXPECT_EQ(WindowText(main), caption);
+        EXPECT_TRUE(IsZoomed(main));
+        RECT window{};
+        GetWindowRect(main, &window);
+        EXPECT_LE(window.left, 0);
+        EXPECT_LE(window.top, 0);
+        EXPECT_GE(window.right, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_GE(window.bottom, GetSystemMetrics(SM_CYSCREEN));
+        EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+    });
 }
 
 }  // namespace
@@ -39,9 +40,9 @@ TEST(StartUp, ValidCatalogOpensOneMaximisedWindowWithTheCatalogTitle)
     ASSERT_TRUE(program.Started());
     ExpectMaximisedMainWindow(program, "Shareware 98");
 
+    // A question would hold the program up, and WaitForExit gives -1.
     PostMessageA(program.WaitForMainWindow(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(), 0);
-    EXPECT_TRUE(program.TopLevelWindows().empty()) << "closing asked a question";
+    EXPECT_EQ(program.WaitForExit(), 0) << "closing asked a question or failed";
 }
 
 TEST(StartUp, MinimisedShortcutStillGivesAMaximisedWindow)
@@ -54,15 +55,16 @@ TEST(StartUp, MinimisedShortcutStillGivesAMaximisedWindow)
 
 TEST(StartUp, RunsFromTheRootOfADrive)
 {
-    if (!CdFixture::DriveDAvailable())
-        GTEST_SKIP() << "the test run maps no drive D:";
-    CdFixture cd = CdFixture::OnDriveD();
+    CdFixture cd = CdFixture::OnItsOwnDrive();
+    ASSERT_EQ(cd.Root().size(), 3u) << "no drive letter could be mapped for the CD";
     cd.Write("INSTALL.DAT", kTwoPrograms);
     cd.Write("CD1\\DATA\\ALPHA.TXT", "Alpha from drive D\r\n");
-    ProgramDriver program("D:\\");
+    ProgramDriver program(cd.Root());
     ExpectMaximisedMainWindow(program, "Shareware 98");
 
-    // The program screen finds its files from the CD root D: again.
+    // The program screen finds its files from the CD root (D:) again. That
+    // root keeps no trailing backslash, which shows nowhere outside: see the
+    // in-process StartUpCdRoot test.
     Screens screens = FindScreens(program);
     ASSERT_TRUE(OpenProgram(program, screens, 0));
     EXPECT_EQ(WindowText(screens.description), "Alpha from drive D\r\n");
@@ -76,7 +78,6 @@ TEST(StartUp, AboutBoxOnEitherScreen)
     ProgramDriver program(cd.Root());
     Screens screens = FindScreens(program);
     ASSERT_NE(screens.list, nullptr);
-    program.Settle();
 
     for (bool programScreen : {false, true}) {
         SCOPED_TRACE(programScreen);
@@ -97,6 +98,7 @@ TEST(StartUp, AboutBoxOnEitherScreen)
             PressButton(FindButton(about, "OK"));
         ASSERT_TRUE(program.WaitForNoDialog());
     }
+    EXPECT_TRUE(WaitUntilHandled(screens.list));
     EXPECT_FALSE(program.HasExited());
 }
 
@@ -137,6 +139,15 @@ TEST_P(FatalCatalog, ShowsItsMessageAloneAndEndsWithExitCode3)
     HWND ok = FindButton(box, "OK");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(FindButton(box, "Cancel"), nullptr);
+
+    // The system's error icon, as a box of the test's own shows it; another
+    // icon looks different.
+    Capture error = MessageBoxIcon(MB_ICONERROR);
+    ASSERT_GT(error.width, 0);
+    EXPECT_NE(error.pixels, MessageBoxIcon(MB_ICONWARNING).pixels) << "the icons cannot be told apart";
+    HWND icon = IconStatic(box);
+    ASSERT_NE(icon, nullptr) << "the box shows no icon";
+    ExpectEventually([&] { EXPECT_EQ(DifferingPixels(CaptureClient(icon), error), 0u); });
 
     PressButton(ok);
     EXPECT_EQ(program.WaitForExit(), 3);

@@ -15,12 +15,17 @@ int main(int argc, char** argv)
     }
     DWORD timeoutMs = static_cast<DWORD>(argc > 2 ? std::atoi(argv[2]) : 60) * 1000;
     HWND window = nullptr;
-    bool shown = WaitFor(timeoutMs, [&] {
+    bool shown = WaitUntil([&] {
         window = FindWindowA(nullptr, argv[1]);
         return window && IsWindowVisible(window);
-    });
+    }, timeoutMs);
     if (!shown)
         return 1;
-    CaptureSettled(window);
+    // The catalog screen's list, once filled and handled, and then whatever
+    // painting is due.
+    HWND list = ChildById(window, 5000);
+    if (list)
+        WaitUntilHandled(list);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return 0;
 }

@@ -1,0 +1,89 @@
+#include "common/DriveMapping.h"
+
+#include <windows.h>
+#include <winioctl.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Wine's request to its mount manager (include/ddk/mountmgr.h): the Unix
+// folder follows the structure; none removes the drive.
+struct UnixDriveRequest {
+    ULONG size;
+    ULONG type;
+    ULONG fsType;
+    DWORD serial;
+    ULONGLONG unixDevice;
+    WCHAR letter;
+    USHORT mountPointOffset;
+    USHORT deviceOffset;
+    USHORT labelOffset;
+};
+constexpr DWORD kDefineUnixDrive = CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+
+bool DefineUnixDrive(char letter, const std::string& unixFolder)
+{
+    std::vector<char> request(sizeof(UnixDriveRequest) + unixFolder.size() + 1, '\0');
+    auto* drive = reinterpret_cast<UnixDriveRequest*>(request.data());
+    drive->size = static_cast<ULONG>(request.size());
+    drive->type = DRIVE_FIXED;
+    drive->letter = static_cast<WCHAR>(letter - 'A' + 'a');
+    if (!unixFolder.empty()) {
+        drive->mountPointOffset = sizeof(UnixDriveRequest);
+        std::memcpy(request.data() + sizeof(UnixDriveRequest), unixFolder.c_str(), unixFolder.size());
+    }
+    HANDLE manager = ::CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (manager == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD returned = 0;
+    BOOL done = ::DeviceIoControl(manager, kDefineUnixDrive, request.data(), static_cast<DWORD>(request.size()),
+                                  nullptr, 0, &returned, nullptr);
+    ::CloseHandle(manager);
+    return done != FALSE;
+}
+
+// The Unix path of a Windows one, from Wine's kernel32; empty outside Wine.
+std::string UnixPath(const std::string& windowsPath)
+{
+    using UnixFileName = char*(CDECL*)(LPCWSTR);
+    auto toUnix = reinterpret_cast<UnixFileName>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        return {};
+    std::wstring wide(windowsPath.size() + 1, L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    char* unix = toUnix(wide.c_str());
+    if (!unix)
+        return {};
+    std::string path = unix;
+    ::HeapFree(::GetProcessHeap(), 0, unix);
+    return path;
+}
+
+std::string RootOf(char letter) { return std::string(1, letter) + ":\\"; }
+
+}  // namespace
+
+DriveMapping::DriveMapping(const std::string& folder)
+{
+    std::string unixFolder = UnixPath(folder);
+    if (unixFolder.empty())
+        return;
+    for (char letter = 'D'; letter < 'Z'; ++letter)
+        if (::GetDriveTypeA(RootOf(letter).c_str()) == DRIVE_NO_ROOT_DIR) {
+            if (DefineUnixDrive(letter, unixFolder))
+                m_letter = letter;
+            return;
+        }
+}
+
+DriveMapping::~DriveMapping()
+{
+    if (m_letter)
+        DefineUnixDrive(m_letter, std::string());
+}
+
+std::string DriveMapping::Root() const { return m_letter ? RootOf(m_letter) : std::string(); }

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// A drive letter that is a given folder for the object's life. Under Wine a
+// drive is a link in the prefix's dosdevices folder, which Windows programs
+// cannot make (CreateSymbolicLinkA does nothing there); Wine's mount manager
+// makes and removes it, as winecfg does.
+class DriveMapping {
+public:
+    // Maps the first free letter from D: on to `folder`, a Windows path.
+    explicit DriveMapping(const std::string& folder);
+    ~DriveMapping();
+    DriveMapping(const DriveMapping&) = delete;
+    DriveMapping& operator=(const DriveMapping&) = delete;
+
+    // The drive's root, "D:\" say; empty when no letter could be mapped.
+    std::string Root() const;
+
+private:
+    char m_letter = 0;
+};

@@ -1,0 +1,101 @@
+// Every message text as the built program loads it from its own resources,
+// byte for byte: a reworded or re-punctuated message fails here.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/HostPath.h"
+
+namespace {
+
+struct MessageRow {
+    unsigned id;
+    const char* text;
+};
+
+// English from 200, French from 300, Spanish from 400.
+const MessageRow kMessages[] = {
+    {200, "Selected directory is %s"},
+    {201, "Can't find file: "},
+    {202, "This program may experience problems under Windows, continue?"},
+    {203, "DOS Executable"},
+    {204, " Finished deleting"},
+    {205, "Delete from hard disk "},
+    {206, " Copy to hard disk "},
+    {207, "Can't find file "},
+    {208, "Error loading text file "},
+    {209, "Error: Could not run the program from hard disk"},
+    {210, "File not found "},
+    {211, "Execution Error "},
+    {212, "Not enough memory to execute program"},
+    {213, "Path not found "},
+    {214, "Error: Could not run setup program from disk"},
+    {215, "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?"},
+    {216, "Delete Game"},
+    {217, "This program may not run properly under windows 3.x, continue?"},
+    {218, "Windows 95/NT Executable"},
+    {219, "This application may not run properly under Windows NT."},
+    {220, "Windows 95-ONLY executable"},
+    {300, "Le repertoire choisi est:"},
+    {301, "Impossible de trouver le fichier: "},
+    {302, "Ce programme peut eprouver des problemes sous Windows, poursuivre?"},
+    {303, "Peut etre lance sous DOS"},
+    {304, " Effacement termine "},
+    {305, " Effacement a partir du disque dur "},
+    {306, "\nCopier sur le disque dur\n"},
+    {307, "Impossible de trouver le fichier: "},
+    {308, "Erreur de chargement du fichier de texte "},
+    {309, "Erreur: impossible de lancer le programme a partir du disque"},
+    {310, "Fichier introuvable "},
+    {311, "Erreur de lancement "},
+    {312, "Memoire insuffisante pour lancer le programme"},
+    {313, "Chemin introuvable "},
+    {314, "Erreur: imposible de lancer le programme de preparation a partir du disque"},
+    {315, "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?"},
+    {316, "Delete Game"},
+    {317, "This program may not run properly under windows 3.x, continue?"},
+    {318, "Windows 95/NT Executable"},
+    {319, "This application may not run properly under Windows NT."},
+    {320, "Windows 95-ONLY executable"},
+    {400, "El directorio seleccionado es"},
+    {401, "No se puede encontrar el archivo "},
+    {402, "Este programa puede tener problemas bajo Windows continuar?"},
+    {403, "Ejecutable bajo DOS"},
+    {404, " Termino de borrar "},
+    {405, " Borrar a partir del disco duro "},
+    {406, "Copiar en el disco duro "},
+    {407, "No se puede encontrar el archivo "},
+    {408, "Error: Archivo de texto no se puede cargar "},
+    {409, "Error: No se pudo ejecutar el programa a partir del disco"},
+    {410, "No se pudo encontrar el archivo "},
+    {411, "Error de ejecucion "},
+    {412, "Memoria insuficiente para ejecutar el programa"},
+    {413, "No se pudo encontrar la ruta "},
+    {414, "Error: No se puede ejecutar la configuracion a partir del disco"},
+    {415, "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?"},
+    {416, "Delete Game"},
+    {417, "This program may not run properly under windows 3.x, continue?"},
+    {418, "Windows 95/NT Executable"},
+    {419, "This application may not run properly under Windows NT."},
+    {420, "Windows 95-ONLY executable"},
+};
+
+static_assert(sizeof kMessages / sizeof kMessages[0] == 63, "three blocks of 21 messages");
+
+TEST(MessageTexts, EveryTextOfTheProgramReadsBackExactly)
+{
+    const std::string program = PathFromEnvironment("INSTALL_EXE");
+    ASSERT_FALSE(program.empty()) << "INSTALL_EXE is not set";
+    HMODULE module = ::LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << program;
+    for (const MessageRow& row : kMessages) {
+        char text[1024] = {};
+        int length = ::LoadStringA(module, row.id, text, sizeof text);
+        EXPECT_EQ(std::string(text, length > 0 ? length : 0), row.text) << "string " << row.id;
+    }
+    ::FreeLibrary(module);
+}
+
+}  // namespace
