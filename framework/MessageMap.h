@@ -86,3 +86,8 @@ protected:                                                              \
     {EntryKind::Message, WM_SETFOCUS, 0, 0,                             \
      [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {                   \
          MM_SELF(t)->OnSetFocus(reinterpret_cast<HWND>(w)); return 0; }},
+
+// LRESULT fn(WPARAM wParam, LPARAM lParam), for a message of our own
+#define ON_MESSAGE(message, fn)                                         \
+    {EntryKind::Message, (message), 0, 0,                               \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT { return MM_SELF(t)->fn(w, l); }},

@@ -6,6 +6,8 @@
 
 #define IDD_ABOUTBOX 100
 #define IDD_COPY 110
+#define IDD_COPY_PROGRESS 112
+#define IDI_COPY 135
 #define IDD_MANUAL 136
 #define IDI_MANUAL 137
 
@@ -20,6 +22,17 @@
 #define IDC_MANUAL 1019
 #define IDC_RUN 1020
 #define IDC_MANUAL_TEXT 1023
+
+// Controls of the copy dialog and of the progress window.
+#define IDC_REQUIRED 1010
+#define IDC_AVAILABLE 1011
+#define IDC_CHANGE_DIRECTORY 1012
+#define IDC_PROGRAM_NAME 1013
+#define IDC_DESTINATION 1014
+#define IDC_COPY_ICON 1022
+#define IDC_PROGRESS_FILE 1030
+#define IDC_PROGRESS_COUNTS 1031
+#define IDC_PROGRESS_BAR 1032
 #define IDC_SETUP 1025
 #define IDC_PROGRAM_LIST 5000
 #define IDC_BACK 6001

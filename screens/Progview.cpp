@@ -8,6 +8,7 @@
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
 #include "catalog/TextLines.h"
+#include "copies/HardDiskCopy.h"
 #include "resources/resource.h"
 #include "screens/ActionStates.h"
 #include "screens/ScreenSwitcher.h"
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_COMMAND(IDC_SETUP, OnSetup)
     ON_COMMAND(IDC_INSTALL, OnInstall)
     ON_COMMAND(IDC_MANUAL, OnManual)
+    ON_COMMAND(IDC_COPY, OnCopy)
 END_MESSAGE_MAP()
 
 namespace {
@@ -110,6 +112,63 @@ void Progview::OnInstall()
 void Progview::OnManual()
 {
     WithSelectedProgram([this](const ActionContext& c) { ShowManual(c, m_loadedText); });
+}
+
+void Progview::OnCopy()
+{
+    WithSelectedProgram([this](const ActionContext& c) {
+        ::ChangeToCdRoot(c.cdRoot);
+        if (c.program.InstalledFolder.empty())
+            CopyToHardDisk();
+        else if (ConfirmDelete(c))
+            DeleteFromHardDisk();
+    });
+}
+
+void Progview::CopyToHardDisk()
+{
+    WithSelectedProgram([this](const ActionContext& c) {
+        if (::CopyToHardDisk(c, m_fileList))
+            ShowHardDiskButtons();
+    });
+}
+
+void Progview::DeleteFromHardDisk()
+{
+    WithSelectedProgram([this](const ActionContext& c) {
+        if (::DeleteFromHardDisk(c, m_fileList))
+            ShowCdButtons(c.program.CdRunEntry);
+    });
+}
+
+void Progview::ShowHardDiskButtons()
+{
+    if (m_bShowCopy == 1) {
+        m_copyButton.LoadImages("del");
+        m_bShowCopy = 0;
+    }
+    m_copyButton.Invalidate(false);
+    if (m_bShowRunCd == 1) {
+        m_runButton.LoadImages("rhd");
+        m_bShowRunCd = 0;
+        m_runButton.EnableWindow(true);
+    }
+    m_runButton.Invalidate(false);
+}
+
+void Progview::ShowCdButtons(const std::string& cdRunEntry)
+{
+    if (m_bShowCopy == 0) {
+        m_copyButton.LoadImages("cop");
+        m_bShowCopy = 1;
+        m_copyButton.Invalidate(false);
+    }
+    if (m_bShowRunCd == 0) {
+        m_runButton.LoadImages("rcd");
+        m_bShowRunCd = 1;
+        m_runButton.EnableWindow(cdRunEntry.size() > 4);
+        m_runButton.Invalidate(false);
+    }
 }
 
 bool Progview::PreTranslateMessage(MSG* msg)

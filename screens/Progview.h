@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/ColorEdit.h"
+#include "copies/FileList.h"
 #include "imaging/DibImage.h"
 #include "imaging/PictureButton.h"
 #include "screens/PictureView.h"
@@ -39,6 +40,12 @@ public:
 
     // The Run command's way to a hard-disk copy.
     void RunFromHardDisk();
+    // The Copy command's two ways; each turns the buttons when it succeeded.
+    void CopyToHardDisk();
+    void DeleteFromHardDisk();
+
+    // The files of the last copy or delete.
+    FileList m_fileList;
 
 protected:
     int OnCreate(LPCREATESTRUCTA cs);
@@ -48,9 +55,14 @@ protected:
     void OnSetup();
     void OnInstall();
     void OnManual();
+    void OnCopy();
 
 private:
     void ShowSelectedProgram();
+    // Run and Copy as after a copy: run the copy, delete it.
+    void ShowHardDiskButtons();
+    // Run and Copy as after a delete; Run is enabled by the CD run entry.
+    void ShowCdButtons(const std::string& cdRunEntry);
     // Runs an action on the selected program, when there is one.
     template <class Action>
     void WithSelectedProgram(Action action);

@@ -113,6 +113,22 @@ HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
     return found;
 }
 
+HWND ProgramDriver::WaitForDialogTitled(const std::string& caption, DWORD timeoutMs) const
+{
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND window : TopLevelWindows())
+            if (IsDialogClass(window) && WindowText(window) == caption) {
+                found = window;
+                return true;
+            }
+        return HasExited();
+    }, timeoutMs);
+    if (found)
+        Settle();
+    return found;
+}
+
 bool ProgramDriver::WaitForNoDialog(DWORD timeoutMs) const
 {
     return WaitUntil([&] {

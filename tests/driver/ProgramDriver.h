@@ -47,6 +47,8 @@ public:
     HWND WaitForMainWindow(DWORD timeoutMs = 30000) const;
     // A dialog or message box (class #32770) of the process, or null.
     HWND WaitForDialog(DWORD timeoutMs = 30000) const;
+    // The dialog or message box of the process with that caption, or null.
+    HWND WaitForDialogTitled(const std::string& caption, DWORD timeoutMs = 30000) const;
     // Waits until no dialog of the process is left; false on time-out.
     bool WaitForNoDialog(DWORD timeoutMs = 10000) const;
 

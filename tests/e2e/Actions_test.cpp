@@ -131,17 +131,6 @@ protected:
         EXPECT_EQ(GetWindow(box, GW_OWNER), owned ? s.main : nullptr);
     }
 
-    // Waits for the message box with that caption.
-    HWND WaitForBox(const std::string& caption)
-    {
-        HWND box = nullptr;
-        WaitUntil([&] {
-            box = program->WaitForDialog();
-            return box && WindowText(box) == caption;
-        });
-        return box;
-    }
-
     CdFixture cd;
     std::unique_ptr<ProbeLog> log = std::make_unique<ProbeLog>(cd.Root());
     // Setup opens every page in the probe.
@@ -220,7 +209,7 @@ TEST_F(Actions, TheWarningComesBeforeTheHardDiskCopyIsLookedFor)
     HWND box = program->WaitForDialog();
     ExpectBox(box, "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?", false);
     PressButton(FindButton(box, "OK"));
-    box = WaitForBox("No se pudo encontrar el archivo ");
+    box = program->WaitForDialogTitled("No se pudo encontrar el archivo ");
     ExpectBox(box, "No se pudo encontrar el archivo ", "Error: No se pudo ejecutar el programa a partir del disco");
     PressButton(FindButton(box, "OK"));
     ASSERT_TRUE(program->WaitForNoDialog());
@@ -382,7 +371,7 @@ TEST_F(Actions, MissingTextManualIsReportedThenShownEmpty)
     HWND box = program->WaitForDialog();
     ExpectBox(box, "Error Loading Manual", cd.PathOf("CD1\\PROGRAMS\\ALPHA\\NOMANUAL.TXT"));
     PressButton(FindButton(box, "OK"));
-    HWND dialog = WaitForBox("Program Manual");
+    HWND dialog = program->WaitForDialogTitled("Program Manual");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ManualText(dialog), "");
     PressButton(FindButton(dialog, "OK"));

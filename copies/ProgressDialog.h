@@ -1,0 +1,51 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "copies/TreeWork.h"
+#include "framework/Dialog.h"
+
+// A window that shows how far a copy or a delete has come while the work
+// runs on a thread of its own, so the program's windows keep painting. The
+// work tells it through WorkProgress, which only posts messages to it.
+// Cancel, where offered, asks the work to stop; the window closes when the
+// work has ended.
+class CProgressDialog : public CDialog {
+    DECLARE_MESSAGE_MAP()
+public:
+    using Work = std::function<void(WorkProgress& progress)>;
+
+    CProgressDialog(CWnd* parent, std::string caption, size_t totalFiles, uint64_t totalBytes, bool cancellable,
+                    Work work);
+    ~CProgressDialog() override;
+
+    // Runs the work to its end, with the window when it can be shown.
+    INT_PTR DoModal() override;
+    bool CancelRequested() const { return m_cancel; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    LRESULT OnProgress(WPARAM, LPARAM);
+    LRESULT OnWorkDone(WPARAM, LPARAM);
+
+private:
+    class Sink;
+
+    std::string m_caption;
+    size_t m_totalFiles;
+    uint64_t m_totalBytes;
+    bool m_cancellable;
+    Work m_work;
+    std::thread m_worker;
+    std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_progressPosted{false};
+    std::mutex m_lock;  // guards what the worker last reported
+    std::string m_file;
+    size_t m_filesDone = 0;
+    uint64_t m_bytesDone = 0;
+};

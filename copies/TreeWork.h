@@ -1,0 +1,54 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "copies/CopyPlan.h"
+#include "copies/FileList.h"
+
+// The file work of copies and deletes, with no window in it: it tells a
+// WorkProgress how far it has come, and asks it whether to stop.
+
+class WorkProgress {
+public:
+    // The file being worked on, and what is done before it.
+    virtual void Report(const std::string& file, size_t filesDone, uint64_t bytesDone) = 0;
+    virtual bool CancelRequested() const = 0;
+
+protected:
+    ~WorkProgress() = default;
+};
+
+// Appends every file of the tree below `folder` (hidden and system files
+// too), a subfolder's files where the subfolder comes in its parent's
+// listing. False, with nothing added, when `folder` cannot be listed.
+bool CollectFiles(FileList& files, const std::string& folder);
+
+// Makes `path` and every missing folder above it; the folders it made are
+// appended to `made`, outermost first. False when the path still is no folder.
+bool MakeFolderChain(const std::string& path, std::vector<std::string>* made = nullptr);
+
+struct CopyOutcome {
+    enum Status { Done, Cancelled, Failed };
+    Status status = Done;
+    std::string failedFile;  // the target that could not be written
+    DWORD error = 0;
+};
+
+// Copies every file of `files`, a walk of `sourceRoot` (ending in a
+// backslash), into `destination`, keeping the tree. A target left read-only
+// by an earlier copy is replaced; every copied file ends writable. The first
+// file that cannot be copied stops the copy. A cancel stops it after the
+// current file and removes what this copy created: the files that were not
+// there before and the folders it made.
+CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,
+                     WorkProgress& progress);
+
+// Deletes the files of the plan (a read-only or busy one stays), then
+// removes its folders where they are empty.
+void DeleteTree(const DeletePlan& plan, WorkProgress& progress);
+
+// The system's text for an error number, without its line end.
+std::string SystemErrorText(DWORD error);
