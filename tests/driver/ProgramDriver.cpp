@@ -1,5 +1,7 @@
 #include "driver/ProgramDriver.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -199,6 +201,104 @@ bool ChooseFileInDialog(HWND dialog, const std::string& path)
     std::wstring file(path.begin(), path.end());
     ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
     return PressButton(::GetDlgItem(dialog, IDOK));
+}
+
+namespace {
+
+// Reads tree-view items of another process: the item structure and its
+// text buffer live in that process's memory.
+class RemoteTree {
+public:
+    explicit RemoteTree(HWND tree) : m_tree(tree)
+    {
+        DWORD processId = 0;
+        ::GetWindowThreadProcessId(tree, &processId);
+        m_process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+        if (m_process)
+            m_memory = ::VirtualAllocEx(m_process, nullptr, kBytes, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteTree()
+    {
+        if (m_memory)
+            ::VirtualFreeEx(m_process, m_memory, 0, MEM_RELEASE);
+        if (m_process)
+            ::CloseHandle(m_process);
+    }
+    RemoteTree(const RemoteTree&) = delete;
+    RemoteTree& operator=(const RemoteTree&) = delete;
+
+    bool Valid() const { return m_memory != nullptr; }
+
+    std::string Text(HTREEITEM item) const
+    {
+        auto* remoteText = static_cast<wchar_t*>(m_memory) + 64;
+        TVITEMW tv{};
+        tv.mask = TVIF_TEXT;
+        tv.hItem = item;
+        tv.pszText = remoteText;
+        tv.cchTextMax = 260;
+        ::WriteProcessMemory(m_process, m_memory, &tv, sizeof tv, nullptr);
+        ::SendMessageW(m_tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(m_memory));
+        wchar_t text[261] = {};
+        ::ReadProcessMemory(m_process, remoteText, text, 260 * sizeof(wchar_t), nullptr);
+        return Narrow(text);
+    }
+
+    HTREEITEM Next(HTREEITEM item, UINT relation) const
+    {
+        return reinterpret_cast<HTREEITEM>(
+            ::SendMessageW(m_tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+    }
+
+    // The child of `parent` whose text passes `match`, looked for after
+    // expanding the parent; searched down to `depth` levels.
+    HTREEITEM Find(HTREEITEM parent, const std::function<bool(const std::string&)>& match, int depth) const
+    {
+        ::SendMessageW(m_tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+        for (HTREEITEM child = Next(parent, TVGN_CHILD); child; child = Next(child, TVGN_NEXT))
+            if (match(Text(child)))
+                return child;
+        if (depth > 1)
+            for (HTREEITEM child = Next(parent, TVGN_CHILD); child; child = Next(child, TVGN_NEXT))
+                if (HTREEITEM found = Find(child, match, depth - 1))
+                    return found;
+        return nullptr;
+    }
+
+private:
+    static constexpr SIZE_T kBytes = 4096;
+    HWND m_tree;
+    HANDLE m_process = nullptr;
+    void* m_memory = nullptr;
+};
+
+}  // namespace
+
+bool ChooseFolderInBrowser(HWND browser, const std::string& drive, const std::string& folder)
+{
+    HWND tree = nullptr;
+    for (HWND child : ChildWindows(browser))
+        if (WindowClass(child) == "SysTreeView32")
+            tree = child;
+    if (!tree)
+        return false;
+    RemoteTree remote(tree);
+    if (!remote.Valid())
+        return false;
+    HTREEITEM root = remote.Next(nullptr, TVGN_ROOT);
+    // The drive's item names it as "D:" somewhere in its text, under the
+    // computer's item.
+    HTREEITEM driveItem =
+        root ? remote.Find(root, [&](const std::string& text) { return text.find(drive) != std::string::npos; }, 3)
+             : nullptr;
+    if (!driveItem)
+        return false;
+    HTREEITEM folderItem = remote.Find(
+        driveItem, [&](const std::string& text) { return lstrcmpiA(text.c_str(), folder.c_str()) == 0; }, 1);
+    if (!folderItem)
+        return false;
+    ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(folderItem));
+    return PressButton(::GetDlgItem(browser, IDOK));
 }
 
 std::string WindowText(HWND window)

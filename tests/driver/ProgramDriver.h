@@ -84,6 +84,10 @@ void PostKey(HWND window, UINT virtualKey);
 HWND FocusOf(HWND window);
 // Answers an open file dialog with `path` and presses its OK button.
 bool ChooseFileInDialog(HWND dialog, const std::string& path);
+// Chooses a folder in the shell's folder browser that is up, as a user
+// would (expanding the tree to it), and presses OK. False when the folder
+// was not found in the tree.
+bool ChooseFolderInBrowser(HWND browser, const std::string& drive, const std::string& folder);
 // Brings the window to the front and types a key on the keyboard, with
 // Ctrl held when `control`. Typed input is not ordered with posted messages:
 // WaitUntilHandled says nothing about it.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/DriveMapping.h"
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 
@@ -229,6 +230,55 @@ TEST_F(Copies, ATypedDestinationIsTakenAsTyped)
     EXPECT_EQ(ReadAll(destination + "\\DATA\\LEVELS.DAT"), "the levels");
     EXPECT_EQ(Registered("A Alpha"), destination);
     EXPECT_FALSE(Exists("C:\\VTALPHA"));
+}
+
+// A drive's free space as the dialog shows it, in kilobytes.
+uint64_t FreeKilobytes(const std::string& root)
+{
+    DWORD sectors = 0, bytes = 0, free = 0, clusters = 0;
+    GetDiskFreeSpaceA(root.c_str(), &sectors, &bytes, &free, &clusters);
+    return static_cast<uint64_t>(free) * sectors * bytes / 1024;
+}
+
+TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
+{
+    // A drive on another file system than C:, so that its free space differs.
+    std::string shared = "Z:\\dev\\shm\\vorne-" + std::to_string(GetCurrentProcessId()) + "-" +
+                         std::to_string(GetTickCount());
+    CreateDirectoryA(shared.c_str(), nullptr);
+    CreateDirectoryA((shared + "\\APPS").c_str(), nullptr);
+    DriveMapping drive(shared);
+    ASSERT_FALSE(drive.Root().empty());
+    std::string letter = drive.Root().substr(0, 2);
+
+    Open(Alpha);
+    PressButton(Button(kCopy));
+    HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+    ASSERT_NE(dialog, nullptr);
+    PressButton(GetDlgItem(dialog, 1012));
+    HWND browser = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (HWND window : program->TopLevelWindows())
+            if (window != dialog && WindowClass(window) == "#32770")
+                browser = window;
+        return browser != nullptr;
+    }));
+    ASSERT_TRUE(ChooseFolderInBrowser(browser, letter, "APPS"));
+    ExpectEventually([&] { EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), letter + "\\APPS"); });
+    uint64_t shown = std::stoull(WindowText(GetDlgItem(dialog, 1011)));
+    uint64_t free = FreeKilobytes(drive.Root());
+    EXPECT_LE(shown > free ? shown - free : free - shown, 1024u) << "shown " << shown << " KB, free " << free;
+    EXPECT_GT(shown > FreeKilobytes("C:\\") ? shown - FreeKilobytes("C:\\") : FreeKilobytes("C:\\") - shown, 1024u)
+        << "the figure is still that of C:";
+
+    Answer(dialog);
+    HWND report = program->WaitForDialogTitled(kCopied);
+    ExpectBox(report, kCopied, std::string("A Alpha") + kCopied + letter + "\\APPS");
+    Answer(report);
+    EXPECT_EQ(ReadAll(letter + "\\APPS\\PROGRAM.EXE"), "the program");
+    EXPECT_EQ(Registered("A Alpha"), letter + "\\APPS");
+    program.reset();
+    RemoveTree(shared);
 }
 
 TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
