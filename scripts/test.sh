@@ -15,6 +15,7 @@ mkdir -p "$root/build"
 source "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start || exit 1
+wine_env_small_disk
 
 wine_env_warm_up "$root/build/win32/tests/unit_tests.exe" --gtest_list_tests
 

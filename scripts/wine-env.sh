@@ -4,6 +4,7 @@
 
 WINE_ENV_DIR=""
 WINE_ENV_XVFB_PID=""
+WINE_ENV_SMALL_DISK=""
 
 # wine_env_start [WIDTHxHEIGHT]: makes $WINE_ENV_DIR with a fresh prefix, and
 # starts Xvfb unless `use_display` is set and DISPLAY names a display; on
@@ -52,6 +53,18 @@ wine_env_map_drive() {
   ln -sfn "$2" "$WINEPREFIX/dosdevices/$1:"
 }
 
+# wine_env_small_disk: as root, mounts a 1 MiB file system in the run's
+# folder for the tests of a full disk, and names it in TEST_SMALL_DISK.
+wine_env_small_disk() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  local disk="$WINE_ENV_DIR/small-disk"
+  mkdir -p "$disk"
+  if mount -t tmpfs -o size=1m tmpfs "$disk" 2>/dev/null; then
+    WINE_ENV_SMALL_DISK="$disk"
+    export TEST_SMALL_DISK="$disk"
+  fi
+}
+
 wine_env_stop() {
   if [ -n "${WINEPREFIX:-}" ] && [ -d "${WINEPREFIX:-}" ]; then
     wineserver -k 2>/dev/null || true
@@ -61,7 +74,11 @@ wine_env_stop() {
     kill "$WINE_ENV_XVFB_PID" 2>/dev/null || true
     wait "$WINE_ENV_XVFB_PID" 2>/dev/null || true
   fi
-  [ -n "$WINE_ENV_DIR" ] && rm -rf "$WINE_ENV_DIR"
+  if [ -n "$WINE_ENV_SMALL_DISK" ]; then
+    umount "$WINE_ENV_SMALL_DISK" 2>/dev/null || umount -l "$WINE_ENV_SMALL_DISK" 2>/dev/null || true
+    WINE_ENV_SMALL_DISK=""
+  fi
+  [ -n "$WINE_ENV_DIR" ] && rm -rf --one-file-system "$WINE_ENV_DIR"
   WINE_ENV_DIR=""
   WINE_ENV_XVFB_PID=""
 }

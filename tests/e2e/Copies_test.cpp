@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/DriveMapping.h"
+#include "common/HostPath.h"
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 
@@ -23,7 +24,7 @@ const char kCatalog[] =
     "F Five,VTFIVE,F,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,F.EXE\r\n"
     "G Sixth,VTSIXTH,G,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,G.EXE\r\n";
 
-enum Row { Alpha, Four, Parent, Empty, Missing, Five };
+enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth };
 const char* const kNames[] = {"A Alpha", "B Four", "C Parent", "D Empty", "E Missing", "F Five", "G Sixth"};
 
 constexpr int kRun = 1020;
@@ -316,6 +317,29 @@ TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
     EXPECT_EQ(ReadAll("C:\\windows\\WIN.INI").find("not for the Windows folder"), std::string::npos);
     EXPECT_FALSE(Exists("C:\\VTEMPTY"));
     EXPECT_FALSE(Exists("C:\\VTMISSING"));
+}
+
+TEST_F(Copies, AFullDiskStopsTheCopyAndRecordsNothing)
+{
+    std::string small = PathFromEnvironment("TEST_SMALL_DISK");
+    if (small.empty())
+        GTEST_SKIP() << "no small disk: scripts/test.sh mounts one of 1 MiB when it runs as root";
+    DriveMapping drive(small);
+    ASSERT_FALSE(drive.Root().empty());
+    cd.Write("CD1\\PROGRAMS\\VTSIXTH\\BIG.DAT", std::string(2 << 20, 'b'));
+    Open(Sixth);
+    CopyTo(drive.Root() + "SIXTH");
+    HWND box = program->WaitForDialogTitled(kCopied);
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> texts = StaticTexts(box);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(drive.Root() + "SIXTH\\BIG.DAT"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("could not be copied: "), std::string::npos) << texts[0];
+    Answer(box);
+    EXPECT_EQ(Registered("G Sixth"), "");
+    ExpectFaces("rcd", "cop");
+    program.reset();
+    RemoveTree(drive.Root() + "SIXTH");
 }
 
 TEST_F(Copies, DeleteLeavesTheUsersFilesAndClearsTheEntryAnyway)
