@@ -67,17 +67,33 @@ void ProbeLog::OpenGate()
     std::ofstream(m_gate) << "open\n";
 }
 
-int ProcessesNamed(const std::string& fileName)
+namespace {
+
+std::vector<DWORD> ProcessIdsNamed(const std::string& fileName)
 {
+    std::vector<DWORD> ids;
     HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
-        return -1;
-    int count = 0;
+        return ids;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry))
         if (lstrcmpiA(entry.szExeFile, fileName.c_str()) == 0)
-            ++count;
+            ids.push_back(entry.th32ProcessID);
     ::CloseHandle(snapshot);
-    return count;
+    return ids;
+}
+
+}  // namespace
+
+int ProcessesNamed(const std::string& fileName) { return static_cast<int>(ProcessIdsNamed(fileName).size()); }
+
+void EndProcessesNamed(const std::string& fileName)
+{
+    for (DWORD id : ProcessIdsNamed(fileName))
+        if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+            ::TerminateProcess(process, 0);
+            ::WaitForSingleObject(process, 10000);
+            ::CloseHandle(process);
+        }
 }

@@ -41,3 +41,5 @@ private:
 
 // How many processes run from an executable of that file name.
 int ProcessesNamed(const std::string& fileName);
+// Ends every process run from an executable of that file name.
+void EndProcessesNamed(const std::string& fileName);

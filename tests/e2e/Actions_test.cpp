@@ -13,18 +13,19 @@ const char kTitle[] = "Actions CD";
 // Rows in list order. Wine reports Windows NT: winntrun marks a program
 // for the running system, dosrun alone does not.
 const char kCatalog[] =
-    "Actions CD,CD1,7\r\n"
+    "Actions CD,CD1,8\r\n"
     "A Args,ALPHA,ALPHA.EXE -x two words,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,ALPHA.EXE\r\n"
     "B Nowhere,NOWHERE,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,ALPHA.EXE\r\n"
     "C Blank Folder,MY GAMES,GAME.EXE,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,GAME.EXE\r\n"
     "D Dos Only,ALPHA,ALPHA.EXE,SETUP.EXE /q,A.TXT,,DOS,1,yes,page.htm,,dosrun,,,,,ALPHA.EXE\r\n"
     "E Text Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,MANUAL.TXT,,,,winntrun,,ALPHA.EXE\r\n"
     "F Missing Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,NOMANUAL.TXT,,,,winntrun,,ALPHA.EXE\r\n"
-    "G Manual Program,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,READER.EXE,,,,winntrun,,ALPHA.EXE\r\n";
+    "G Manual Program,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,READER.EXE,,,,winntrun,,ALPHA.EXE\r\n"
+    "H Write Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,GUIDE.WRI,,,,winntrun,,ALPHA.EXE\r\n";
 
-enum Row { Args, Nowhere, BlankFolder, DosOnly, TextManual, MissingManual, ManualProgram };
+enum Row { Args, Nowhere, BlankFolder, DosOnly, TextManual, MissingManual, ManualProgram, WriteManual };
 const char* const kNames[] = {"A Args",      "B Nowhere",       "C Blank Folder",  "D Dos Only",
-                              "E Text Manual", "F Missing Manual", "G Manual Program"};
+                              "E Text Manual", "F Missing Manual", "G Manual Program", "H Write Manual"};
 
 enum Button { RunButton = 1020, InstallButton = 1000, SetupButton = 1025, ManualButton = 1019 };
 
@@ -387,6 +388,18 @@ TEST_F(Actions, ManualProgramRunsInTheCdRoot)
     ProbeRun run = log->Runs()[0];
     EXPECT_EQ(run.exe, cd.PathOf("CD1\\PROGRAMS\\ALPHA\\READER.EXE"));
     EXPECT_EQ(run.cwd, Root());
+    ExpectCdRootCurrent();
+}
+
+TEST_F(Actions, DocumentManualOpensInWrite)
+{
+    cd.Write("CD1\\PROGRAMS\\ALPHA\\GUIDE.WRI", "{\\rtf1 The guide}");
+    Open(WriteManual);
+    Press(ManualButton);
+    // Write hands the document on to WordPad.
+    EXPECT_TRUE(WaitUntil([] { return ProcessesNamed("wordpad.exe") > 0; }));
+    EndProcessesNamed("wordpad.exe");
+    EXPECT_TRUE(log->Runs().empty());
     ExpectCdRootCurrent();
 }
 
