@@ -8,7 +8,7 @@
 #include "actions/LaunchProcess.h"
 #include "actions/ManualDialog.h"
 #include "catalog/InstallDoc.h"
-#include "catalog/TextLines.h"
+#include "catalog/TextFile.h"
 #include "framework/File.h"
 #include "framework/MessageBox.h"
 #include "framework/Wnd.h"

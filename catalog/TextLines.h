@@ -9,6 +9,3 @@
 // an edit control, so it is dropped, and the lines after it are kept.
 // Nothing here uses Win32, so it also builds for the host.
 std::string TextLinesFromBytes(const std::string& bytes);
-
-// Reads a text file into `text`; false when the file cannot be opened or read.
-bool LoadTextLines(const std::string& path, std::string& text);

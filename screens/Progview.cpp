@@ -7,7 +7,7 @@
 #include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
-#include "catalog/TextLines.h"
+#include "catalog/TextFile.h"
 #include "copies/HardDiskCopy.h"
 #include "resources/resource.h"
 #include "screens/ActionStates.h"

@@ -1,3 +1,4 @@
+#include "catalog/TextFile.h"
 #include "catalog/TextLines.h"
 
 #include <gtest/gtest.h>
