@@ -1,6 +1,6 @@
 #include "catalog/TextFile.h"
 
-#include <new>
+#include <algorithm>
 
 #include "catalog/TextLines.h"
 #include "framework/File.h"
@@ -12,13 +12,15 @@ bool LoadTextLines(const std::string& path, std::string& text)
     if (!file.Open(path, CFile::modeRead))
         return false;
     try {
-        std::string bytes(file.GetLength(), '\0');
+        DWORD length = file.GetLength();
+        std::string bytes(std::min<DWORD>(length, kMostShownTextBytes), '\0');
         bytes.resize(file.Read(&bytes[0], static_cast<UINT>(bytes.size())));
         text = TextLinesFromBytes(bytes);
+        if (length > kMostShownTextBytes)
+            text += kTextCutNote;
     } catch (const CFileException&) {
+        text.clear();
         return false;
-    } catch (const std::bad_alloc&) {
-        return false;  // no text file of a CD is that large
     }
     return true;
 }

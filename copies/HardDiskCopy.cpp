@@ -98,7 +98,7 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
         return false;
     case CopyOutcome::Failed:
         Tell(c, outcome.failedFile + " could not be copied: " + SystemErrorText(outcome.error) +
-                    ". The copy was stopped and is not recorded.");
+                    ". The copy was stopped, what it had copied was removed again, and nothing is recorded.");
         return false;
     case CopyOutcome::Done:
         break;

@@ -94,17 +94,21 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
     CopyOutcome outcome;
     std::vector<std::string> madeFolders;
     std::vector<std::string> newFiles;
+    // What this copy made goes again: the files that were not there before,
+    // then the folders it made, innermost first.
+    auto undo = [&](CopyOutcome::Status status) {
+        for (auto file = newFiles.rbegin(); file != newFiles.rend(); ++file)
+            ::DeleteFileA(file->c_str());
+        for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder)
+            ::RemoveDirectoryA(folder->c_str());
+        outcome.status = status;
+        return outcome;
+    };
     uint64_t bytesDone = 0;
     size_t filesDone = 0;
     for (const FileListEntry& entry : files.Entries()) {
-        if (progress.CancelRequested()) {
-            for (auto file = newFiles.rbegin(); file != newFiles.rend(); ++file)
-                ::DeleteFileA(file->c_str());
-            for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder)
-                ::RemoveDirectoryA(folder->c_str());
-            outcome.status = CopyOutcome::Cancelled;
-            return outcome;
-        }
+        if (progress.CancelRequested())
+            return undo(CopyOutcome::Cancelled);
         std::string source = JoinFolder(entry.Folder, entry.Name);
         std::string targetFolder = TargetFolder(destination, entry.Folder, sourceRoot.size());
         std::string target = JoinFolder(targetFolder, entry.Name);
@@ -114,10 +118,11 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
         bool existed = Exists(target);
         ClearReadOnly(target);  // an earlier copy's file is replaced too
         if (!::CopyFileA(source.c_str(), target.c_str(), FALSE)) {
-            outcome.status = CopyOutcome::Failed;
             outcome.failedFile = target;
             outcome.error = ::GetLastError();
-            return outcome;
+            if (!existed)
+                ::DeleteFileA(target.c_str());  // a part of it may be there
+            return undo(CopyOutcome::Failed);
         }
         if (!existed)
             newFiles.push_back(target);

@@ -39,10 +39,10 @@ struct CopyOutcome {
 
 // Copies every file of `files`, a walk of `sourceRoot` (ending in a
 // backslash), into `destination`, keeping the tree. A target left read-only
-// by an earlier copy is replaced; every copied file ends writable. The first
-// file that cannot be copied stops the copy. A cancel stops it after the
-// current file and removes what this copy created: the files that were not
-// there before and the folders it made.
+// by an earlier copy is replaced; every copied file ends writable. A cancel
+// stops the copy after the current file, and the first file that cannot be
+// copied stops it; either way what this copy created is removed again: the
+// files that were not there before and the folders it made.
 CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,
                      WorkProgress& progress);
 

@@ -319,27 +319,39 @@ TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
     EXPECT_FALSE(Exists("C:\\VTMISSING"));
 }
 
-TEST_F(Copies, AFullDiskStopsTheCopyAndRecordsNothing)
+TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
 {
     std::string small = PathFromEnvironment("TEST_SMALL_DISK");
     if (small.empty())
         GTEST_SKIP() << "no small disk: scripts/test.sh mounts one of 1 MiB when it runs as root";
     DriveMapping drive(small);
     ASSERT_FALSE(drive.Root().empty());
-    cd.Write("CD1\\PROGRAMS\\VTSIXTH\\BIG.DAT", std::string(2 << 20, 'b'));
+    // Two parts fit on the disk of 1 MiB, the third does not.
+    for (const char* part : {"PART1.DAT", "PART2.DAT", "DATA\\PART3.DAT"})
+        cd.Write(std::string("CD1\\PROGRAMS\\VTSIXTH\\") + part, std::string(400 << 10, 'p'));
     Open(Sixth);
     CopyTo(drive.Root() + "SIXTH");
     HWND box = program->WaitForDialogTitled(kCopied);
     ASSERT_NE(box, nullptr);
     std::vector<std::string> texts = StaticTexts(box);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find(drive.Root() + "SIXTH\\BIG.DAT"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(drive.Root() + "SIXTH\\"), std::string::npos) << texts[0];
     EXPECT_NE(texts[0].find("could not be copied: "), std::string::npos) << texts[0];
     Answer(box);
     EXPECT_EQ(Registered("G Sixth"), "");
     ExpectFaces("rcd", "cop");
-    program.reset();
-    RemoveTree(drive.Root() + "SIXTH");
+    EXPECT_FALSE(Exists(drive.Root() + "SIXTH")) << "the copy's files stayed on the full disk";
+    EXPECT_EQ(ReadAll(cd.PathOf("CD1\\PROGRAMS\\VTSIXTH\\PART1.DAT")), std::string(400 << 10, 'p'));
+
+    // A copy to another drive, and its delete, work as ever.
+    TempFolder disk;
+    std::string elsewhere = disk.PathOf("SIXTH");
+    CopyTo(elsewhere);
+    Answer(program->WaitForDialogTitled(kCopied));
+    EXPECT_EQ(ReadAll(elsewhere + "\\DATA\\PART3.DAT"), std::string(400 << 10, 'p'));
+    EXPECT_EQ(Registered("G Sixth"), elsewhere);
+    Delete("G Sixth");
+    EXPECT_FALSE(Exists(elsewhere));
 }
 
 TEST_F(Copies, DeleteLeavesTheUsersFilesAndClearsTheEntryAnyway)

@@ -162,6 +162,24 @@ TEST_F(CopyWork, AFileThatCannotBeWrittenStopsTheCopyAndNamesIt)
     EXPECT_FALSE(SystemErrorText(outcome.error).empty());
 }
 
+TEST_F(CopyWork, AFailedCopyTakesBackWhatItMadeAndKeepsWhatWasThere)
+{
+    disk.Write("CHESS\\CHESS.EXE", "old program");
+    // A folder in the way of the file DATA\LEVELS.DAT: it cannot be written.
+    CreateDirectoryA((destination + "\\DATA").c_str(), nullptr);
+    CreateDirectoryA((destination + "\\DATA\\LEVELS.DAT").c_str(), nullptr);
+    cd.Write("CD1\\PROGRAMS\\CHESS\\NEW\\NEW.DAT", "new");
+    files.Clear();
+    ASSERT_TRUE(CollectFiles(files, source));
+    Sink sink;
+    CopyOutcome outcome = CopyTree(files, source, destination, sink);
+    ASSERT_EQ(outcome.status, CopyOutcome::Failed);
+    EXPECT_EQ(outcome.failedFile, destination + "\\DATA\\LEVELS.DAT");
+    EXPECT_TRUE(Exists(destination + "\\CHESS.EXE"));
+    EXPECT_FALSE(Exists(destination + "\\NEW"));
+    EXPECT_TRUE(Exists(destination + "\\DATA"));  // it was there before
+}
+
 TEST_F(CopyWork, MoreThan2048FilesAreCopiedAndDeletedWhole)
 {
     for (int folder = 0; folder < 3; ++folder)

@@ -41,4 +41,23 @@ TEST(TextLines, LoadsAFileOrSaysItCannot)
     EXPECT_EQ(text, "");
 }
 
+TEST(TextLines, ALargeFileIsShownUpToItsFirst64KB)
+{
+    TempFolder folder;
+    std::string line = std::string(62, 'x') + "\r\n";  // 64 bytes a line
+    std::string text;
+    for (size_t lines : {size_t{1024}, size_t{1025}, size_t{160 * 1024}}) {
+        SCOPED_TRACE(lines);
+        std::string bytes;
+        for (size_t i = 0; i < lines; ++i)
+            bytes += line;
+        ASSERT_TRUE(LoadTextLines(folder.Write("BIG.TXT", bytes), text));
+        if (bytes.size() <= kMostShownTextBytes) {
+            EXPECT_EQ(text, bytes);
+        } else {
+            EXPECT_EQ(text, bytes.substr(0, kMostShownTextBytes) + kTextCutNote);
+        }
+    }
+}
+
 }  // namespace
