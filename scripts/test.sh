@@ -24,6 +24,13 @@ ctest --test-dir "$root/build/win32" -j "$(nproc)" --output-on-failure --timeout
 status=${PIPESTATUS[0]}
 summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)
 
+# How many of the hostile inputs were tried, and how many were handled.
+for set in HostileCatalog HostilePicture; do
+  tried=$(grep -cE "Test +#[0-9]+: Cases/$set\." "$log")
+  handled=$(grep -E "Test +#[0-9]+: Cases/$set\." "$log" | grep -c ' Passed ')
+  echo "$set: $tried inputs tried, $handled handled"
+done
+
 wine_env_stop
 trap - EXIT
 [ -n "$summary" ] || { echo "ctest printed no summary" >&2; exit 1; }

@@ -48,11 +48,6 @@ wine_env_warm_up() {
   wine "$@" </dev/null >/dev/null 2>&1 || true
 }
 
-# wine_env_map_drive LETTER FOLDER: makes LETTER: that folder.
-wine_env_map_drive() {
-  ln -sfn "$2" "$WINEPREFIX/dosdevices/$1:"
-}
-
 # wine_env_small_disk: as root, mounts a 1 MiB file system in the run's
 # folder for the tests of a full disk, and names it in TEST_SMALL_DISK.
 wine_env_small_disk() {

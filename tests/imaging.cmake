@@ -32,7 +32,7 @@ endfunction()
 # 37 pixels wide, so that rows of every bit count need padding.
 set(gradient ${IMAGING_FIXTURES}/gradient-37.png)
 imaging_gradient(37)
-# Widths whose rows end on a part of a byte or need other padding: a row
+# Widths whose rows end inside a byte or need other padding: a row
 # counted a byte short shows only there.
 foreach(width 3 5 9 17 33)
   imaging_gradient(${width})

@@ -137,7 +137,7 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
         EXPECT_GT(text, 50);
         EXPECT_EQ(other, 0);
 
-        // The empty part of the list, below the last name, is black throughout.
+        // The empty area of the list, below the last name, is black throughout.
         RECT empty = ClientRectIn(s.list);
         RECT last{};
         SendMessageW(s.list, LB_GETITEMRECT, std::size(kSorted) - 1, reinterpret_cast<LPARAM>(&last));

@@ -116,4 +116,130 @@ TEST_P(HostileCatalog, OpensByTheRulesOrEndsWithItsMessage)
 INSTANTIATE_TEST_SUITE_P(Cases, HostileCatalog, testing::ValuesIn(HostileCatalogs()),
                          [](const testing::TestParamInfo<CatalogCase>& info) { return std::string(info.param.name); });
 
+// A sound 24-bit picture with some bytes replaced: byte `at` onwards by `with`.
+std::string Patched(std::string file, size_t at, const std::string& with)
+{
+    file.replace(at, with.size(), with);
+    return file;
+}
+
+std::string Le32(int64_t value)
+{
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+struct PictureCase {
+    const char* name;
+    std::string file;
+};
+
+std::vector<PictureCase> HostilePictures()
+{
+    const std::string sound = SolidBmp24(40, 30, 0x336699);
+    return {
+        {"WrongSignature", Patched(sound, 0, "XM")},
+        {"Os2Header12", Patched(sound, 14, Le32(12))},
+        {"Header64", Patched(sound, 14, Le32(64))},
+        {"V4Header108", Patched(sound, 14, Le32(108))},
+        {"V5Header124", Patched(sound, 14, Le32(124))},
+        {"BitCount7", Patched(sound, 28, std::string("\x07\x00", 2))},
+        {"Compression9", Patched(sound, 30, Le32(9))},
+        {"WidthZero", Patched(sound, 18, Le32(0))},
+        {"WidthNegative", Patched(sound, 18, Le32(-5))},
+        {"HeightZero", Patched(sound, 22, Le32(0))},
+        {"HeightMinimum", Patched(sound, 22, Le32(INT32_MIN))},
+        {"Huge", Patched(Patched(sound, 18, Le32(40000)), 22, Le32(40000))},
+        {"BitsPastTheEnd", Patched(sound, 10, Le32(1 << 30))},
+        {"ThreeHundredColours", Patched(Patched(sound, 28, std::string("\x08\x00", 2)), 46, Le32(300))},
+        {"CutAfter13Bytes", sound.substr(0, 13)},
+        {"CutAfter53Bytes", sound.substr(0, 53)},
+        {"CutInTheBits", sound.substr(0, 200)},
+        {"Empty", ""},
+        {"Png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + RandomBytes(200, 9)},
+        {"Noise", RandomBytes(3000, 11)},
+    };
+}
+
+class HostilePicture : public testing::TestWithParam<PictureCase> {};
+
+// Every picture of the CD (backgrounds, button faces, the screenshot) is the
+// hostile one: the program keeps running and draws nothing of them.
+TEST_P(HostilePicture, EveryPictureOfTheCdIsRefusedAndNothingBreaks)
+{
+    CdFixture cd;
+    cd.Write("INSTALL.DAT", "Pictures,CD1,1\r\n" + Record("Alpha"));
+    cd.Write("CD1\\DATA\\D.TXT", "About\r\n");
+    cd.Write("CD1\\DATA\\S.BMP", GetParam().file);
+    cd.Write("images\\screen1.bmp", GetParam().file);
+    cd.Write("images\\screen2.bmp", GetParam().file);
+    for (const char* prefix : {"ins", "exi", "rcd", "rhd", "cop", "del", "int", "set", "man"})
+        for (char face : {'U', 'D', 'X'})
+            cd.Write(std::string("IMAGES\\spa") + prefix + face + ".BMP", GetParam().file);
+    ProgramDriver program(cd.Root());
+    Screens s = FindScreens(program);
+    ASSERT_NE(s.list, nullptr);
+    auto expectBlackCorner = [&](HWND view) {
+        ExpectEventually([&] {
+            Capture shot = CaptureClient(view);
+            ASSERT_GT(shot.width, 10);
+            ASSERT_GT(shot.height, 10);
+            EXPECT_EQ(shot.At(10, 10), 0u);
+        });
+    };
+    expectBlackCorner(s.catalogView);
+    ASSERT_TRUE(OpenProgram(program, s, 0));
+    expectBlackCorner(s.programView);
+    ASSERT_TRUE(GoBack(s));
+    EXPECT_FALSE(program.HasExited());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostilePicture, testing::ValuesIn(HostilePictures()),
+                         [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+TEST(HostileText, LargeAndBrokenTextFilesAreShownUpToTheirLimit)
+{
+    const char kNote[] = "(The rest of this file is not shown: only its first 64 KB are.)\r\n";
+    std::string line = std::string(62, 't') + "\r\n";
+    std::string large;
+    while (large.size() < (10u << 20))
+        large += line;
+    CdFixture cd;
+    WriteScreenPictures(cd);
+    cd.Write("INSTALL.DAT", "Texts,CD1,2\r\n"
+                            "Large,F,P.EXE,,LARGE.TXT,,WIN32,1,yes,,LARGE.TXT,,,,winntrun,,P.EXE\r\n"
+                            "Nul,F,P.EXE,,ZEROS.TXT,,WIN32,1,yes,,ZEROS.TXT,,,,winntrun,,P.EXE\r\n");
+    cd.Write("CD1\\DATA\\LARGE.TXT", large);
+    cd.Write("CD1\\PROGRAMS\\F\\LARGE.TXT", large);
+    const std::string nul("one\0\0\r\ntwo\0\r\n", 13);
+    cd.Write("CD1\\DATA\\ZEROS.TXT", nul);
+    cd.Write("CD1\\PROGRAMS\\F\\ZEROS.TXT", nul);
+    ProgramDriver program(cd.Root());
+    Screens s = FindScreens(program);
+    ASSERT_NE(s.list, nullptr);
+
+    const struct {
+        int row;
+        std::string shown;
+    } cases[] = {{0, large.substr(0, 64 * 1024) + kNote}, {1, "one\r\ntwo\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(OpenProgram(program, s, c.row));
+        EXPECT_EQ(SendMessageW(s.description, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(c.shown.size()));
+        EXPECT_EQ(WindowText(s.description).substr(0, 100), c.shown.substr(0, 100));
+        // The same for the manual.
+        PressButton(ChildById(s.programView, 1019));
+        HWND dialog = program.WaitForDialogTitled("Program Manual");
+        ASSERT_NE(dialog, nullptr);
+        HWND text = GetDlgItem(dialog, 1023);
+        EXPECT_EQ(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(c.shown.size()));
+        PressButton(FindButton(dialog, "OK"));
+        ASSERT_TRUE(program.WaitForNoDialog());
+        ASSERT_TRUE(GoBack(s));
+    }
+    EXPECT_FALSE(program.HasExited());
+}
+
 }  // namespace

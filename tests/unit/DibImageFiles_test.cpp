@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Reference{"gradient24", false}, Reference{"gradient32", false},
                       Reference{"gradient8rle", false}, Reference{"shapes8rle", false},
                       Reference{"gradient8", true}, Reference{"gradient24", true},
-                      // Rows that end on a part of a byte, or need padding of their own.
+                      // Rows that end inside a byte, or need padding of their own.
                       Reference{"gradient1w33", false}, Reference{"gradient4w9", false},
                       Reference{"gradient4w17", false}, Reference{"gradient8w5", false},
                       Reference{"gradient24w3", false}),
