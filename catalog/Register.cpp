@@ -11,8 +11,9 @@ std::string ReadInstalledFolder(const std::string& catalogTitle, const std::stri
 
 bool NamesHardDiskCopy(const std::string& installedFolder) { return installedFolder.size() > 2; }
 
-void WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
+bool WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
                           const std::string& folder)
 {
-    ::WritePrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), folder.c_str(), kRegisterFile);
+    return ::WritePrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), folder.c_str(),
+                                        kRegisterFile) != FALSE;
 }

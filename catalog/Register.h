@@ -17,5 +17,6 @@ std::string ReadInstalledFolder(const std::string& catalogTitle, const std::stri
 bool NamesHardDiskCopy(const std::string& installedFolder);
 
 // Records a copy's folder; an empty folder marks the program as not copied.
-void WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
+// False when the register could not be written (read-only, or locked).
+bool WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
                           const std::string& folder);

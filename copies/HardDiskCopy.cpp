@@ -25,6 +25,9 @@ std::string WindowsDirectory()
     return length && length < sizeof folder ? std::string(folder, length) : std::string();
 }
 
+// The register's file, as the user finds it.
+std::string RegisterPath() { return JoinFolder(WindowsDirectory(), kRegisterFile); }
+
 // CollectionFolder\PROGRAMS\Folder\, below the CD root.
 std::string SourceFolder(const ActionContext& c)
 {
@@ -104,7 +107,14 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
         break;
     }
 
-    WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, destination);
+    // A copy the register does not hold would be unknown after a restart:
+    // it is taken back.
+    if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, destination)) {
+        TakeBack(outcome);
+        Tell(c, "The register " + RegisterPath() + " cannot be written: " + SystemErrorText(::GetLastError()) +
+                    ". The copy could not be recorded, so it was removed again.");
+        return false;
+    }
     c.program.InstalledFolder = destination;
     std::string copied = LoadMessage(IDS_COPIED);
     c.owner.MessageBox(c.program.Name + copied + destination, copied, MB_OK);
@@ -124,6 +134,13 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
                 ", so nothing was deleted.");
         return false;
     }
+    // The entry goes first: a copy the register still held would show as
+    // there after a restart, with its files gone.
+    if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string())) {
+        Tell(c, "The register " + RegisterPath() + " cannot be written: " + SystemErrorText(::GetLastError()) +
+                    ". Nothing was deleted.");
+        return false;
+    }
     DeletePlan plan = PlanDelete(files, source.size(), c.program.InstalledFolder, WindowsDirectory());
     {
         CWaitCursor wait;
@@ -132,8 +149,6 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
         progress.DoModal();
     }
     ChangeToCdRoot(c.cdRoot);
-
-    WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string());
     c.program.InstalledFolder.clear();
     c.owner.MessageBox(c.program.Name + LoadMessage(IDS_DELETED), LoadMessage(IDS_DELETED_CAPTION), MB_OK);
     return true;

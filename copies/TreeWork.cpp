@@ -92,15 +92,8 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
                      WorkProgress& progress)
 {
     CopyOutcome outcome;
-    std::vector<std::string> madeFolders;
-    std::vector<std::string> newFiles;
-    // What this copy made goes again: the files that were not there before,
-    // then the folders it made, innermost first.
     auto undo = [&](CopyOutcome::Status status) {
-        for (auto file = newFiles.rbegin(); file != newFiles.rend(); ++file)
-            ::DeleteFileA(file->c_str());
-        for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder)
-            ::RemoveDirectoryA(folder->c_str());
+        TakeBack(outcome);
         outcome.status = status;
         return outcome;
     };
@@ -114,7 +107,7 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
         std::string target = JoinFolder(targetFolder, entry.Name);
         progress.Report(target, filesDone, bytesDone);
 
-        MakeFolderChain(targetFolder, &madeFolders);
+        MakeFolderChain(targetFolder, &outcome.madeFolders);
         bool existed = Exists(target);
         ClearReadOnly(target);  // an earlier copy's file is replaced too
         if (!::CopyFileA(source.c_str(), target.c_str(), FALSE)) {
@@ -125,13 +118,21 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
             return undo(CopyOutcome::Failed);
         }
         if (!existed)
-            newFiles.push_back(target);
+            outcome.newFiles.push_back(target);
         ClearReadOnly(target);  // files from the CD are read-only
         bytesDone += entry.SizeBytes;
         ++filesDone;
     }
     progress.Report(std::string(), filesDone, bytesDone);
     return outcome;
+}
+
+void TakeBack(const CopyOutcome& copy)
+{
+    for (auto file = copy.newFiles.rbegin(); file != copy.newFiles.rend(); ++file)
+        ::DeleteFileA(file->c_str());
+    for (auto folder = copy.madeFolders.rbegin(); folder != copy.madeFolders.rend(); ++folder)
+        ::RemoveDirectoryA(folder->c_str());
 }
 
 void DeleteTree(const DeletePlan& plan, WorkProgress& progress)

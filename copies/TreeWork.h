@@ -35,7 +35,14 @@ struct CopyOutcome {
     Status status = Done;
     std::string failedFile;  // the target that could not be written
     DWORD error = 0;
+    // What the copy made: the files that were not there before, and the
+    // folders, outermost first.
+    std::vector<std::string> newFiles;
+    std::vector<std::string> madeFolders;
 };
+
+// Removes what a copy made: its new files, then its folders, innermost first.
+void TakeBack(const CopyOutcome& copy);
 
 // Copies every file of `files`, a walk of `sourceRoot` (ending in a
 // backslash), into `destination`, keeping the tree. A target left read-only

@@ -354,6 +354,112 @@ TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
     EXPECT_FALSE(Exists(elsewhere));
 }
 
+// The register file in the Windows directory.
+std::string RegisterFile()
+{
+    char folder[MAX_PATH] = {};
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    return std::string(folder) + "\\VORNE.INI";
+}
+
+// Keeps the register unwritable for its life: read-only, or held open by
+// another program that shares it with no one.
+class UnwritableRegister {
+public:
+    explicit UnwritableRegister(bool locked)
+    {
+        WritePrivateProfileStringA("Unwritable", "made", "1", "VORNE.INI");  // the file exists
+        if (locked)
+            m_lock = CreateFileA(RegisterFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                                 nullptr);
+        else
+            SetFileAttributesA(RegisterFile().c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+    ~UnwritableRegister()
+    {
+        if (m_lock != INVALID_HANDLE_VALUE)
+            CloseHandle(m_lock);
+        SetFileAttributesA(RegisterFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+        WritePrivateProfileStringA("Unwritable", nullptr, nullptr, "VORNE.INI");
+    }
+    UnwritableRegister(const UnwritableRegister&) = delete;
+    UnwritableRegister& operator=(const UnwritableRegister&) = delete;
+
+    // Whether another program can no longer write it: for root, as these
+    // tests run under scripts/test.sh, a read-only file still can be.
+    bool Effective() const
+    {
+        HANDLE file = CreateFileA(RegisterFile().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return true;
+        CloseHandle(file);
+        return false;
+    }
+
+private:
+    HANDLE m_lock = INVALID_HANDLE_VALUE;
+};
+
+TEST_F(Copies, ACopyTheRegisterCannotHoldIsTakenBack)
+{
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "read-only");
+        {
+            UnwritableRegister unwritable(locked);
+            if (!unwritable.Effective())
+                continue;
+            Open(Alpha);
+            CopyTo();
+            HWND box = program->WaitForDialogTitled(kCopied);
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(StaticTexts(box).size(), 1u);
+            EXPECT_NE(StaticTexts(box)[0].find("removed again"), std::string::npos) << StaticTexts(box)[0];
+            Answer(box);
+            ExpectFaces("rcd", "cop");
+            EXPECT_FALSE(Exists("C:\\VTALPHA"));
+            program.reset();
+        }
+        // After a restart too, no copy.
+        EXPECT_EQ(Registered("A Alpha"), "");
+        Open(Alpha);
+        ExpectFaces("rcd", "cop");
+        program.reset();
+    }
+}
+
+TEST_F(Copies, ADeleteTheRegisterCannotHoldDeletesNothing)
+{
+    Open(Alpha);
+    CopyTo();
+    Answer(program->WaitForDialogTitled(kCopied));
+    program.reset();
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "read-only");
+        // The program has read the register before it turns unwritable.
+        Open(Alpha);
+        ExpectFaces("rhd", "del");
+        {
+            UnwritableRegister unwritable(locked);
+            if (!unwritable.Effective()) {
+                program.reset();
+                continue;
+            }
+            PressButton(Button(kCopy));
+            Answer(program->WaitForDialogTitled(kDeleteCaption));
+            HWND box = program->WaitForDialogTitled(kCopied);
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(StaticTexts(box).size(), 1u);
+            EXPECT_NE(StaticTexts(box)[0].find("Nothing was deleted"), std::string::npos) << StaticTexts(box)[0];
+            Answer(box);
+            ExpectFaces("rhd", "del");
+            EXPECT_EQ(ReadAll("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
+            program.reset();
+        }
+        EXPECT_EQ(Registered("A Alpha"), "C:\\VTALPHA");
+    }
+}
+
 TEST_F(Copies, DeleteLeavesTheUsersFilesAndClearsTheEntryAnyway)
 {
     Open(Alpha);
