@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "common/BmpFile.h"
+#include "common/DriveMapping.h"
+#include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 
 namespace {
@@ -240,6 +242,66 @@ TEST(HostileText, LargeAndBrokenTextFilesAreShownUpToTheirLimit)
         ASSERT_TRUE(GoBack(s));
     }
     EXPECT_FALSE(program.HasExited());
+}
+
+// Presses a button of the program screen and answers what comes up.
+void PressAndAnswer(const ProgramDriver& program, const Screens& s, int id)
+{
+    PressButton(ChildById(s.programView, id));
+    ASSERT_TRUE(WaitUntilHandled(s.list));
+    AnswerBoxes(program);
+    ASSERT_FALSE(program.HasExited());
+}
+
+TEST(CdTakenOut, EveryButtonStillAnswersAndNothingIsDeleted)
+{
+    TempFolder folder;
+    std::string root = folder.Path();
+    root.pop_back();
+    WriteFileAt(root + "\\INSTALL.DAT", "Taken Out,CD1,2\r\n"
+                                          "Alpha,ALPHA,ALPHA.EXE,SETUP.EXE,A.TXT,,WIN32,1,yes,,MANUAL.TXT,,,,winntrun,,ALPHA.EXE\r\n"
+                                          "Beta,BETA,BETA.EXE,,B.TXT,,WIN32,1,yes,,,,,,winntrun,,BETA.EXE\r\n");
+    WriteFileAt(root + "\\CD1\\DATA\\A.TXT", "About Alpha\r\n");
+    WriteFileAt(root + "\\CD1\\DATA\\B.TXT", "About Beta\r\n");
+    WriteFileAt(root + "\\CD1\\PROGRAMS\\ALPHA\\ALPHA.EXE", "the program");
+    WriteFileAt(root + "\\CD1\\PROGRAMS\\ALPHA\\MANUAL.TXT", "The manual\r\n");
+    // A copy on the hard disk, which the delete must leave alone without the CD.
+    TempFolder disk;
+    disk.Write("ALPHA\\ALPHA.EXE", "the copy");
+    std::string copy = disk.PathOf("ALPHA");
+    WritePrivateProfileStringA("Taken Out", "Alpha", copy.c_str(), "VORNE.INI");
+
+    // The CD's files go; its root stays, as the program's working directory.
+    std::string data = root + "\\CD1", gone = root + "\\CD1-gone";
+    {
+        DriveMapping drive(root);
+        ASSERT_FALSE(drive.Root().empty());
+        ProgramDriver program(drive.Root());
+        Screens s = FindScreens(program);
+        ASSERT_NE(s.list, nullptr);
+        ASSERT_TRUE(OpenProgram(program, s, 0));
+        ASSERT_EQ(WindowText(s.description), "About Alpha\r\n");
+
+        ASSERT_TRUE(MoveFileA(data.c_str(), gone.c_str()));  // the CD is out
+        for (int id : {1020, 1001, 1000, 1019})
+            PressAndAnswer(program, s, id);
+        ASSERT_TRUE(GoBack(s));
+        DoubleClickListItem(s.list, 1);
+        ASSERT_TRUE(WaitUntilHandled(s.list));
+        AnswerBoxes(program);
+        s = FindScreens(program);
+        ASSERT_TRUE(GoBack(s));
+        PressButton(ChildById(s.catalogView, 1003));
+        EXPECT_EQ(program.WaitForExit(), 0);
+    }
+    char value[MAX_PATH] = {};
+    GetPrivateProfileStringA("Taken Out", "Alpha", "", value, sizeof value, "VORNE.INI");
+    EXPECT_EQ(value, copy);
+    WritePrivateProfileStringA("Taken Out", nullptr, nullptr, "VORNE.INI");
+    HANDLE file = CreateFileA((copy + "\\ALPHA.EXE").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << "the copy was deleted";
+    CloseHandle(file);
 }
 
 }  // namespace
