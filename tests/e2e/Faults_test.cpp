@@ -3,8 +3,12 @@
 // its fatal message; it never crashes, hangs or lists a name without a record.
 #include <gtest/gtest.h>
 
+#include <winternl.h>
+#include <psapi.h>
+
 #include <cstdio>
 #include <functional>
+#include <iostream>
 
 #include "common/BmpFile.h"
 #include "common/DriveMapping.h"
@@ -302,6 +306,97 @@ TEST(CdTakenOut, EveryButtonStillAnswersAndNothingIsDeleted)
                               0, nullptr);
     EXPECT_NE(file, INVALID_HANDLE_VALUE) << "the copy was deleted";
     CloseHandle(file);
+}
+
+// What a process holds: its handles and its private memory.
+struct Usage {
+    ULONG handles = 0;
+    SIZE_T privateBytes = 0;
+};
+
+Usage UsageOf(DWORD processId)
+{
+    Usage usage;
+    using Query = NTSTATUS(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+    auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll"), "NtQuerySystemInformation")));
+    std::vector<char> buffer(1 << 20);
+    ULONG length = 0;
+    if (query && query(5 /* SystemProcessInformation */, buffer.data(), static_cast<ULONG>(buffer.size()), &length) == 0)
+        for (auto* p = reinterpret_cast<SYSTEM_PROCESS_INFORMATION*>(buffer.data());;
+             p = reinterpret_cast<SYSTEM_PROCESS_INFORMATION*>(reinterpret_cast<char*>(p) + p->NextEntryOffset)) {
+            if (static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(p->UniqueProcessId)) == processId)
+                usage.handles = p->HandleCount;
+            if (!p->NextEntryOffset)
+                break;
+        }
+    if (HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId)) {
+        PROCESS_MEMORY_COUNTERS counters{};
+        counters.cb = sizeof counters;
+        if (GetProcessMemoryInfo(process, &counters, sizeof counters))
+            usage.privateBytes = counters.PagefileUsage;
+        CloseHandle(process);
+    }
+    return usage;
+}
+
+// Many switches and copies leave the program holding no more than before.
+// (Wine has no count of GDI or window objects: GetGuiResources gives 0.)
+TEST(NoGrowth, SwitchesAndCopiesKeepHandlesAndMemoryLevel)
+{
+    CdFixture cd;
+    WriteScreenPictures(cd);
+    cd.Write("INSTALL.DAT", "Growth,CD1,1\r\nAlpha,VTGROW,A.EXE,,A.TXT,S.BMP,WIN32,1,yes,,,,,,winntrun,,A.EXE\r\n");
+    cd.Write("CD1\\DATA\\A.TXT", "About\r\n");
+    cd.Write("CD1\\DATA\\S.BMP", SolidBmp24(340, 215, 0x445566));
+    cd.Write("CD1\\PROGRAMS\\VTGROW\\A.EXE", "program");
+    cd.Write("CD1\\PROGRAMS\\VTGROW\\DATA\\B.DAT", "data");
+    WritePrivateProfileStringA("Growth", nullptr, nullptr, "VORNE.INI");
+    ProgramDriver program(cd.Root());
+    Screens s = FindScreens(program);
+    ASSERT_NE(s.list, nullptr);
+
+    auto answer = [&](const char* caption) {
+        HWND box = program.WaitForDialogTitled(caption);
+        ASSERT_NE(box, nullptr) << caption;
+        PressButton(FindButton(box, "OK"));
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    };
+    auto switches = [&](int roundTrips) {
+        for (int i = 0; i < roundTrips; ++i) {
+            ASSERT_TRUE(OpenProgram(program, s, 0));
+            ASSERT_TRUE(GoBack(s));
+        }
+    };
+    auto copies = [&](int cycles) {
+        ASSERT_TRUE(OpenProgram(program, s, 0));
+        for (int i = 0; i < cycles; ++i) {
+            PressButton(ChildById(s.programView, 1001));
+            answer("Copy program to hard disk");
+            answer("Copiar en el disco duro ");
+            PressButton(ChildById(s.programView, 1001));
+            answer("Delete Game");
+            answer(" Borrar a partir del disco duro ");
+        }
+        ASSERT_TRUE(GoBack(s));
+    };
+
+    switches(10);
+    copies(2);
+    ASSERT_TRUE(WaitUntilHandled(s.list));
+    Usage before = UsageOf(program.ProcessId());
+    switches(100);  // 200 switches
+    copies(50);
+    ASSERT_TRUE(WaitUntilHandled(s.list));
+    Usage after = UsageOf(program.ProcessId());
+    std::cout << "handles " << before.handles << " -> " << after.handles << ", private bytes " << before.privateBytes
+              << " -> " << after.privateBytes << std::endl;
+    EXPECT_GT(before.handles, 0u);
+    EXPECT_LE(after.handles, before.handles + 32) << "Wine counts handles in blocks of 32";
+    EXPECT_LE(after.privateBytes, before.privateBytes + (2u << 20));
+    EXPECT_FALSE(program.HasExited());
+    WritePrivateProfileStringA("Growth", nullptr, nullptr, "VORNE.INI");
+    RemoveTree("C:\\VTGROW");
 }
 
 }  // namespace
