@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "catalog/TextLines.h"
+
 namespace {
 
 bool EqualsIgnoringCase(const std::string& text, const char* word)
@@ -95,18 +97,19 @@ ProgramRecord ParseRecordLine(const std::string& line)
     return r;
 }
 
-CatalogError ReadCatalog(CatalogLineSource& source, Catalog& catalog)
+CatalogError ReadCatalog(const std::string& bytes, Catalog& catalog)
 {
     catalog = Catalog();
+    TextModeLines lines(bytes);
     std::string line;
-    if (!source.ReadLine(line))
+    if (!lines.ReadLine(line))
         return CatalogError::NoHeader;
     catalog.Header = ParseHeaderLine(line);
     if (catalog.Header.ProgramCount < 0)
         catalog.Header.ProgramCount = 0;
 
     for (int32_t i = 0; i < catalog.Header.ProgramCount; ++i) {
-        if (!source.ReadLine(line))
+        if (!lines.ReadLine(line))
             return CatalogError::ShortFile;
         catalog.Programs.push_back(ParseRecordLine(line));
     }

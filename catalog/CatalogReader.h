@@ -26,15 +26,6 @@ struct CatalogHeader {
 CatalogHeader ParseHeaderLine(const std::string& line);
 ProgramRecord ParseRecordLine(const std::string& line);
 
-// Where the catalog's lines come from.
-class CatalogLineSource {
-public:
-    virtual ~CatalogLineSource() = default;
-    // The next whole line, however long, with its line feed when it has
-    // one; false at the end of the file.
-    virtual bool ReadLine(std::string& line) = 0;
-};
-
 enum class CatalogError { None, NoHeader, ShortFile };
 
 struct Catalog {
@@ -42,7 +33,8 @@ struct Catalog {
     std::vector<ProgramRecord> Programs;
 };
 
-// Reads the header and then ProgramCount record lines; a count below 0
-// reads as an empty catalog. Records are added as their lines arrive, so a
-// count larger than the file costs nothing before the file runs out.
-CatalogError ReadCatalog(CatalogLineSource& source, Catalog& catalog);
+// Reads the header and then ProgramCount record lines from the bytes of
+// INSTALL.DAT, split as TextModeLines splits them; a count below 0 reads as
+// an empty catalog. Records are added as their lines arrive, so a count
+// larger than the file costs nothing before the file runs out.
+CatalogError ReadCatalog(const std::string& bytes, Catalog& catalog);

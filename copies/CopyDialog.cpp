@@ -23,7 +23,7 @@ CCopyDialog::CCopyDialog(CWnd* parent, const std::string& programName, const std
                          int32_t sizeBytes)
     : CDialog(IDD, parent), m_destination(destination), m_programName(programName),
       m_available(AvailableText(destination)),
-      m_required(KilobyteText(sizeBytes > 0 ? static_cast<uint64_t>(sizeBytes) : 0))
+      m_required(RequiredText(sizeBytes))
 {
 }
 

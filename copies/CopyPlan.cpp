@@ -51,6 +51,11 @@ std::string DefaultDestination(const std::string& windowsDirectory, const std::s
 
 std::string KilobyteText(uint64_t bytes) { return std::to_string(bytes / 1024) + " KB"; }
 
+std::string RequiredText(int32_t catalogSize)
+{
+    return KilobyteText(catalogSize > 0 ? static_cast<uint64_t>(catalogSize) : 0);
+}
+
 uint64_t FreeBytes(uint64_t freeClusters, uint64_t sectorsPerCluster, uint64_t bytesPerSector)
 {
     return freeClusters * sectorsPerCluster * bytesPerSector;

@@ -22,6 +22,8 @@ std::string DefaultDestination(const std::string& windowsDirectory, const std::s
 
 // A figure of the copy dialog: whole kilobytes and " KB".
 std::string KilobyteText(uint64_t bytes);
+// The space a program needs, from the catalog's size: below 0 counts as 0.
+std::string RequiredText(int32_t catalogSize);
 uint64_t FreeBytes(uint64_t freeClusters, uint64_t sectorsPerCluster, uint64_t bytesPerSector);
 
 // The part of a walked folder below the walk's root of `rootLength`

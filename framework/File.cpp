@@ -89,29 +89,9 @@ DWORD CFile::GetLength() const
     return length;
 }
 
-bool CStdioFile::OpenForReading(const std::string& path)
+void CFile::ReadToEnd(std::string& bytes)
 {
-    Close();
-    m_file = std::fopen(path.c_str(), "rt");
-    return m_file != nullptr;
-}
-
-void CStdioFile::Close()
-{
-    if (m_file)
-        std::fclose(m_file);
-    m_file = nullptr;
-}
-
-bool CStdioFile::ReadString(std::string& line)
-{
-    line.clear();
-    if (!m_file)
-        return false;
-    for (int c; (c = std::fgetc(m_file)) != EOF;) {
-        line.push_back(static_cast<char>(c));
-        if (c == '\n')
-            break;
-    }
-    return !line.empty();
+    char buffer[4096];
+    for (UINT read; (read = Read(buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, read);
 }

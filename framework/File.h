@@ -1,7 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 // A failed read, write or seek on an open CFile.
@@ -43,6 +42,9 @@ public:
     void Write(const void* buffer, UINT count);
     DWORD Seek(LONG offset, SeekPosition from);
     DWORD GetLength() const;
+    // Appends the rest of the file to `bytes`; on an error, what was read
+    // before it stays there and CFileException is thrown.
+    void ReadToEnd(std::string& bytes);
 
     // The path of the file opened last; kept after Close, cleared by an
     // open that fails.
@@ -53,22 +55,10 @@ private:
     std::string m_path;
 };
 
-// A text file read line by line: a carriage return before a line feed is
-// dropped, and Ctrl+Z ends the file, as in the run-time's text mode.
-class CStdioFile {
+// A text file, opened for reading and read whole (ReadToEnd); the layers
+// that read text split its lines themselves, by the run-time's text-mode
+// rules, so that the same code can be tested away from Win32.
+class CStdioFile : public CFile {
 public:
-    CStdioFile() = default;
-    CStdioFile(const CStdioFile&) = delete;
-    CStdioFile& operator=(const CStdioFile&) = delete;
-    ~CStdioFile() { Close(); }
-
-    bool OpenForReading(const std::string& path);
-    void Close();
-
-    // Reads one whole line, however long, with its line feed when it has
-    // one. False at the end of the file.
-    bool ReadString(std::string& line);
-
-private:
-    std::FILE* m_file = nullptr;
+    bool OpenForReading(const std::string& path) { return Open(path, modeRead); }
 };

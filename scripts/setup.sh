@@ -8,6 +8,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb x11-apps x11-utils imagemagick fonts-dejavu-core
   gdk-pixbuf-tests
+  clang libclang-rt-14-dev
 )
 
 missing=()

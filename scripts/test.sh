@@ -1,10 +1,14 @@
 #!/bin/bash
-# Builds everything and runs every test under Wine on a private display and
-# prefix; exits non-zero on any failure. The last line is ctest's summary.
+# Builds everything and runs every test: first the host build under the
+# sanitizers with its fuzzers (scripts/host.sh; --fuzz-seconds N is passed on
+# to it), then the Windows tests under Wine on a private display and prefix.
+# Exits non-zero on any failure. The last line is ctest's summary.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/scripts/setup.sh" || { echo "setting up the tools failed" >&2; exit 1; }
+"$root/scripts/host.sh" "$@"
+host_status=$?
 mkdir -p "$root/build"
 "$root/scripts/build.sh" >"$root/build/build.log" 2>&1 || {
   cat "$root/build/build.log" 2>/dev/null | tail -60
@@ -35,4 +39,5 @@ wine_env_stop
 trap - EXIT
 [ -n "$summary" ] || { echo "ctest printed no summary" >&2; exit 1; }
 echo "$summary"
-exit "$status"
+[ "$status" -eq 0 ] || exit "$status"
+exit "$host_status"

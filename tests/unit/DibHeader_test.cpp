@@ -1,4 +1,5 @@
-// The sizes PlanDibLayout gives the block of a picture it accepts.
+// The sizes PlanDibLayout gives the block of a picture it accepts, and the
+// pictures it refuses. No Win32 here: the host build runs these too.
 #include "imaging/DibHeader.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,70 @@ TEST(DibHeader, LaysOutTheBlock)
         EXPECT_EQ(layout->bitsBytes, c.bitsBytes);
         EXPECT_EQ(layout->blockBytes, kBmpInfoHeaderBytes + c.tableBytes + c.bitsBytes);
         EXPECT_EQ(layout->height, c.height);
+    }
+}
+
+TEST(DibHeader, RefusesWhatItCannotHold)
+{
+    struct Refused {
+        const char* name;
+        void (*spoil)(BmpFileHeader&, BmpInfoHeader&, uint32_t& fileLength);
+    };
+    const Refused cases[] = {
+        {"no signature", [](BmpFileHeader& f, BmpInfoHeader&, uint32_t&) { f.type = 0x4142; }},
+        {"OS/2 header", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.size = 12; }},
+        {"V5 header", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.size = 124; }},
+        {"2 bits a pixel", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.bitCount = 2; }},
+        {"0 bits a pixel", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.bitCount = 0; }},
+        {"run lengths of 24 bits", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.compression = kBmpRle8; }},
+        {"bit fields of 24 bits", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.compression = kBmpBitfields; }},
+        {"JPEG inside", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.compression = 4; }},
+        {"width 0", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.width = 0; }},
+        {"width below 0", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.width = INT32_MIN; }},
+        {"height 0", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.height = 0; }},
+        {"height INT32_MIN", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.height = INT32_MIN; }},
+        {"top-down run lengths",
+         [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) {
+             i.bitCount = 8;
+             i.compression = kBmpRle8;
+             i.height = -2;
+         }},
+        {"257 colours", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.colorsUsed = 257; }},
+        {"4G colours", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t&) { i.colorsUsed = UINT32_MAX; }},
+        {"bits past the end", [](BmpFileHeader& f, BmpInfoHeader&, uint32_t& n) { f.bitsOffset = n + 1; }},
+        {"more pixels than held",
+         [](BmpFileHeader&, BmpInfoHeader& i, uint32_t& n) {
+             i.width = 8192;
+             i.height = 4096;  // 96 MiB at 24 bits
+             n = UINT32_MAX;
+         }},
+        {"widest 32-bit rows", [](BmpFileHeader&, BmpInfoHeader& i, uint32_t& n) {
+             i.bitCount = 32;
+             i.width = INT32_MAX;
+             n = UINT32_MAX;
+         }},
+        {"far more pixels than the file",
+         [](BmpFileHeader&, BmpInfoHeader& i, uint32_t& n) {
+             i.width = 1024;
+             i.height = 1024;  // 3 MiB of pixels in a 1 KiB file
+             n = 1024;
+         }},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A 24-bit 3 x 2 picture that is accepted until spoilt.
+        BmpFileHeader file;
+        file.type = kBmpSignature;
+        file.bitsOffset = kBmpFileHeaderBytes + kBmpInfoHeaderBytes;
+        BmpInfoHeader info;
+        info.size = kBmpInfoHeaderBytes;
+        info.bitCount = 24;
+        info.width = 3;
+        info.height = 2;
+        uint32_t fileLength = 78;
+        ASSERT_TRUE(PlanDibLayout(file, info, fileLength).has_value());
+        c.spoil(file, info, fileLength);
+        EXPECT_FALSE(PlanDibLayout(file, info, fileLength).has_value());
     }
 }
 

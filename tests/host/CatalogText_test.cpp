@@ -1,0 +1,153 @@
+// The catalog read from its bytes, as the program reads INSTALL.DAT, for
+// bytes that no catalog should hold.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "catalog/CatalogReader.h"
+#include "catalog/TextLines.h"
+
+namespace {
+
+// A literal's bytes, NULs included.
+template <size_t N>
+std::string Bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+
+struct HostileCatalog {
+    const char* name;
+    std::string bytes;
+    CatalogError error;
+    int32_t count;
+    std::vector<std::string> names;  // of the programs read
+    std::function<void(const Catalog&)> check;
+};
+
+void NoCheck(const Catalog&) {}
+
+TEST(CatalogText, HostileBytesReadAsTextModeSplitsThem)
+{
+    const std::string longName(1 << 20, 'x');
+    const HostileCatalog cases[] = {
+        {"NulEndsTheLineForTheFields", Bytes("T,CD1,1\r\nA\0B,FOLDER,X.EXE\r\n"), CatalogError::None, 1, {"A"},
+         [](const Catalog& c) {
+             EXPECT_EQ(c.Programs[0].Folder, "");
+             EXPECT_EQ(c.Programs[0].CdRunEntry, "");
+         }},
+        {"NulInTheHeader", Bytes("T\0itle,CD1,1\r\nA\r\n"), CatalogError::None, 0, {},
+         [](const Catalog& c) {
+             EXPECT_EQ(c.Header.CatalogTitle, "T");
+             EXPECT_EQ(c.Header.CollectionFolder, "");
+         }},
+        {"OnlyCtrlZ", "\x1a", CatalogError::NoHeader, 0, {}, NoCheck},
+        {"CtrlZInsideTheHeader", "Title,CD\x1a" "1,2\r\n", CatalogError::None, 0, {},
+         [](const Catalog& c) { EXPECT_EQ(c.Header.CollectionFolder, "CD"); }},
+        {"OnlyLineFeeds", "\n\n\n", CatalogError::None, 0, {},
+         [](const Catalog& c) { EXPECT_EQ(c.Header.CatalogTitle, ""); }},
+        {"LineFeedsWithoutCarriageReturns", "T,CD1,2\nA,AF\nB,BF\n", CatalogError::None, 2, {"A", "B"},
+         [](const Catalog& c) { EXPECT_EQ(c.Programs[1].Folder, "BF"); }},
+        {"LoneCarriageReturnIsNoLineEnd", "T,CD1,2\r\nA\rB,F\r\nC,G\r\n", CatalogError::None, 2, {"A\rB", "C"},
+         NoCheck},
+        {"TwoCarriageReturnsKeepOne", "T,CD1,1\r\nA,,,,,,,,,,,,,,,,RUN\r\r\n", CatalogError::None, 1, {"A"},
+         [](const Catalog& c) { EXPECT_EQ(c.Programs[0].CdRunEntry, "RUN\r"); }},
+        {"CarriageReturnAtTheVeryEnd", "T,CD1,1\r\nA\r", CatalogError::None, 1, {"A\r"}, NoCheck},
+        {"CountPast32BitsSaturates", "T,CD1,99999999999\r\nA\r\n", CatalogError::ShortFile, INT32_MAX, {"A"},
+         NoCheck},
+        {"CountBelow32BitsIsEmpty", "T,CD1,-99999999999\r\nA\r\n", CatalogError::None, 0, {}, NoCheck},
+        {"CountWithBlanksAround", "T,CD1, 2 \r\nA\r\nB\r\n", CatalogError::None, 2, {"A", "B"}, NoCheck},
+        {"CommasOnly", "T,CD1,1\r\n,,,,,,,,,,,,,,,,,,,,,,,,\r\n", CatalogError::None, 1, {""},
+         [](const Catalog& c) { EXPECT_EQ(c.Programs[0].CdRunEntry, ""); }},
+        {"AMegabyteLine", "T,CD1,1\r\n" + longName + ",F\r\n", CatalogError::None, 1, {longName}, NoCheck},
+        {"ByteOrderMarkStaysInTheTitle", "\xEF\xBB\xBFT,CD1,0\r\n", CatalogError::None, 0, {},
+         [](const Catalog& c) { EXPECT_EQ(c.Header.CatalogTitle, "\xEF\xBB\xBFT"); }},
+    };
+    for (const HostileCatalog& c : cases) {
+        SCOPED_TRACE(c.name);
+        Catalog catalog;
+        EXPECT_EQ(ReadCatalog(c.bytes, catalog), c.error);
+        EXPECT_EQ(catalog.Header.ProgramCount, c.count);
+        std::vector<std::string> names;
+        for (const ProgramRecord& r : catalog.Programs)
+            names.push_back(r.Name);
+        EXPECT_EQ(names, c.names);
+        if (catalog.Programs.size() == c.names.size())
+            c.check(catalog);
+    }
+}
+
+TEST(CatalogText, TheSampleCdCatalogReadsWhole)
+{
+    std::ifstream file(SAMPLE_CD_DIR "/INSTALL.DAT", std::ios::binary);
+    ASSERT_TRUE(file);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Catalog catalog;
+    ASSERT_EQ(ReadCatalog(bytes, catalog), CatalogError::None);
+    EXPECT_EQ(catalog.Header.CollectionFolder, "SHARE");
+    ASSERT_EQ(catalog.Programs.size(), 8u);
+    for (const ProgramRecord& r : catalog.Programs) {
+        SCOPED_TRACE(r.Name);
+        EXPECT_EQ(r.CdRunEntry.find('\r'), std::string::npos);
+        EXPECT_FALSE(r.Folder.empty());
+    }
+}
+
+TEST(TextModeLines, SplitsAsTheRunTimesTextMode)
+{
+    struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"Empty", "", {}},
+        {"NoLineEnd", "a", {"a"}},
+        {"CrLfBecomesLf", "a\r\nb\r\n", {"a\n", "b\n"}},
+        {"EmptyLines", "\r\n\n\r\n", {"\n", "\n", "\n"}},
+        {"OnlyTheCrBeforeTheLfGoes", "a\r\r\n", {"a\r\n"}},
+        {"LoneCrStays", "a\rb\r", {"a\rb\r"}},
+        {"CtrlZEndsTheText", "a\n\x1a\nb", {"a\n"}},
+        {"CtrlZFirst", "\x1a" "a\n", {}},
+        {"CrBeforeCtrlZStays", "a\r\x1a\n", {"a\r"}},
+        {"NulStays", Bytes("a\0b\n\0"), {Bytes("a\0b\n"), Bytes("\0")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextModeLines lines(c.bytes);
+        std::vector<std::string> read;
+        for (std::string line; lines.ReadLine(line);)
+            read.push_back(line);
+        EXPECT_EQ(read, c.lines);
+        std::string after = "left over";
+        EXPECT_FALSE(lines.ReadLine(after));
+        EXPECT_EQ(after, "");
+    }
+}
+
+TEST(TextLines, HostileBytesStillGiveLinesEndedByCrLf)
+{
+    const std::string longLine(1 << 20, 'y');
+    struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } const cases[] = {
+        {"LoneCrAtTheEnd", "\r", "\r\r\n"},
+        {"OnlyNul", Bytes("\0"), ""},
+        {"NulThenLf", Bytes("\0\n"), "\r\n"},
+        {"NulBetweenCrAndLf", Bytes("a\r\0\n"), "a\r\n"},
+        {"CtrlZThenNul", Bytes("\x1a\0"), ""},
+        {"TwoCrsBeforeLf", "a\r\r\n", "a\r\r\n"},
+        {"LfLf", "\n\n", "\r\n\r\n"},
+        {"AMegabyteWithoutLineEnd", longLine, longLine + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextLinesFromBytes(c.bytes), c.text);
+    }
+}
+
+}  // namespace

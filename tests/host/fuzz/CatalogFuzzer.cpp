@@ -1,0 +1,68 @@
+// INSTALL.DAT as any bytes: the catalog reader, and the paths, command lines
+// and figures the actions and copies make from its fields.
+#include <cstdint>
+#include <string>
+
+#include "ArgumentRules.h"
+#include "actions/CommandLines.h"
+#include "catalog/CatalogReader.h"
+#include "copies/CopyPlan.h"
+#include "fuzz/FuzzCheck.h"
+
+namespace {
+
+// A field ends at a comma or the line's end, and NextField stops at a NUL.
+bool IsOneField(const std::string& field) { return field.find_first_of(std::string(",\n\0", 3)) == std::string::npos; }
+
+void CheckFields(const ProgramRecord& r)
+{
+    for (const std::string* field : {&r.Name, &r.Folder, &r.ProgramFile, &r.InstallFile, &r.DescriptionFile,
+                                     &r.ScreenshotFile, &r.TargetSystem, &r.WebPage, &r.ManualFile, &r.CdRunEntry})
+        FUZZ_CHECK(IsOneField(*field));
+    FUZZ_CHECK(r.CopyAllowed == 0 || r.CopyAllowed == 1);
+    FUZZ_CHECK((r.OsSupport & ~uint32_t{OsDos | OsWin3x | OsWin95 | OsWinNt | OsOther}) == 0);
+    FUZZ_CHECK(r.InstalledFolder.empty());
+}
+
+void UseFields(const std::string& collection, const ProgramRecord& r)
+{
+    std::string folder = ProgramFolderPath("D:", collection, r.Folder);
+    std::string run = ProgramCommandLine(folder, r.ProgramFile);
+    FUZZ_CHECK(run.compare(0, folder.size() + 2, "\"" + folder + "\\") == 0);
+    ProgramCommandLine(InstallFolderPath("D:", collection, r.Folder), r.InstallFile);
+
+    std::string page;
+    FUZZ_CHECK(ReadWholeArgument(QuoteArgument(r.WebPage), page) && page == r.WebPage);
+    std::string browser = BrowserProgram(r.WebPage);
+    FUZZ_CHECK(browser.find('"') == std::string::npos);
+    BrowserCommandLine(browser, r.WebPage);
+    if (ClassifyManual(r.ManualFile) == ManualKind::Document)
+        WriteCommandLine(JoinPath(folder, r.ManualFile));
+
+    if (IsPlainFolderName(r.Folder)) {
+        FUZZ_CHECK(r.Folder.find_first_of("\\/:") == std::string::npos);
+        FUZZ_CHECK(DefaultDestination("C:\\WINDOWS", r.Folder) == "C:\\" + r.Folder);
+    }
+    FUZZ_CHECK(RequiredText(r.SizeBytes).size() >= 4);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Catalog catalog;
+    CatalogError error = ReadCatalog(std::string(reinterpret_cast<const char*>(data), size), catalog);
+    const int32_t count = catalog.Header.ProgramCount;
+    FUZZ_CHECK(count >= 0);
+    switch (error) {
+    case CatalogError::None: FUZZ_CHECK(catalog.Programs.size() == static_cast<size_t>(count)); break;
+    case CatalogError::ShortFile: FUZZ_CHECK(catalog.Programs.size() < static_cast<size_t>(count)); break;
+    case CatalogError::NoHeader: FUZZ_CHECK(count == 0 && catalog.Programs.empty()); break;
+    }
+    FUZZ_CHECK(IsOneField(catalog.Header.CatalogTitle) && IsOneField(catalog.Header.CollectionFolder));
+    for (const ProgramRecord& r : catalog.Programs) {
+        CheckFields(r);
+        UseFields(catalog.Header.CollectionFolder, r);
+    }
+    return 0;
+}
