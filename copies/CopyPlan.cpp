@@ -33,14 +33,27 @@ std::string JoinFolder(const std::string& folder, const std::string& name)
 
 bool IsPlainFolderName(const std::string& folder)
 {
-    if (folder.empty() || folder == "." || folder == "..")
+    // Windows drops a name's trailing dots and blanks, so "..." or " "
+    // would name the folder above.
+    if (folder.empty() || folder.back() == '.' || folder.back() == ' ')
         return false;
     for (char c : folder) {
         unsigned char u = static_cast<unsigned char>(c);
         if (u < 32 || std::string("\\/:*?\"<>|").find(c) != std::string::npos)
             return false;
     }
-    return true;
+    // A device's name, with any extension, names the device and no folder:
+    // a copy there would vanish.
+    std::string stem = Lower(folder.substr(0, folder.find('.')));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    static const char* const kDevices[] = {"con", "prn", "aux", "nul", "clock$"};
+    for (const char* device : kDevices)
+        if (stem == device)
+            return false;
+    bool numbered = stem.size() == 4 && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0) &&
+                    stem[3] >= '1' && stem[3] <= '9';
+    return !numbered;
 }
 
 std::string DefaultDestination(const std::string& windowsDirectory, const std::string& folder)

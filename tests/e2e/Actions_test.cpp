@@ -398,6 +398,8 @@ TEST_F(Actions, DocumentManualOpensInWrite)
     Press(ManualButton);
     // Write hands the document on to WordPad.
     EXPECT_TRUE(WaitUntil([] { return ProcessesNamed("wordpad.exe") > 0; }));
+    // Nothing of Write may outlive the test, or it would hold the test's output.
+    EndProcessesNamed("write.exe");
     EndProcessesNamed("wordpad.exe");
     EXPECT_TRUE(log->Runs().empty());
     ExpectCdRootCurrent();

@@ -105,12 +105,14 @@ protected:
         });
     }
 
-    // Presses OK in a box that is up, and waits until it has gone.
+    // Presses OK in a box that is up, and waits until it has gone and the
+    // program has gone on past it.
     void Answer(HWND box, const char* button = "OK")
     {
         ASSERT_NE(box, nullptr);
         PressButton(FindButton(box, button));
         ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+        ASSERT_TRUE(WaitUntilHandled(s.list));
     }
 
     // The box that is up now says this.

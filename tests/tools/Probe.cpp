@@ -51,7 +51,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         AppendRecord(log);
     if (gate.empty())
         return 0;
-    while (::GetFileAttributesA(gate.c_str()) == INVALID_FILE_ATTRIBUTES)
+    // The gate opens with its file, or when its test's folder is gone.
+    std::string folder = gate.substr(0, gate.find_last_of('\\'));
+    while (::GetFileAttributesA(gate.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           ::GetFileAttributesA(folder.c_str()) != INVALID_FILE_ATTRIBUTES)
         ::Sleep(20);
     HWND window = ::CreateWindowA("STATIC", "probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
                                   nullptr, nullptr, nullptr);

@@ -11,10 +11,11 @@ namespace {
 
 TEST(CopyPlan, FolderNamesThatCopyMayUse)
 {
-    for (const char* plain : {"CHESS", "My Games", "a.b", "CHESS~1"})
+    for (const char* plain : {"CHESS", "My Games", "a.b", "CHESS~1", ".profile", "CONSOLE", "COM10", "LPT0", "NULL"})
         EXPECT_TRUE(IsPlainFolderName(plain)) << plain;
-    for (const char* refused : {"", ".", "..", "..\\WINDOWS", "\\WINDOWS\\SYSTEM", "C:", "C:CHESS", "a/b", "a*",
-                                "a?", "a\"b", "a<b", "a>b", "a|b", "tab\there"})
+    for (const char* refused : {"", ".", "..", "...", " ", "CHESS.", "CHESS ", "..\\WINDOWS", "\\WINDOWS\\SYSTEM",
+                                "C:", "C:CHESS", "a/b", "a*", "a?", "a\"b", "a<b", "a>b", "a|b", "tab\there", "NUL",
+                                "con", "Aux.txt", "PRN .x", "COM1", "lpt9", "CLOCK$"})
         EXPECT_FALSE(IsPlainFolderName(refused)) << refused;
 }
 
