@@ -2,20 +2,13 @@
 
 #include "app/InstallApp.h"
 #include "app/MainFrame.h"
-#include "resources/resource.h"
 #include "catalog/InstallDoc.h"
+#include "common/Messages.h"
 #include "common/TempFolder.h"
 #include "framework/View.h"
+#include "resources/resource.h"
 
 namespace {
-
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        if (msg.message != WM_QUIT)
-            DispatchMessageA(&msg);
-}
 
 // The whole program in this process: menus are only readable from inside.
 class MainFrameTest : public testing::Test {

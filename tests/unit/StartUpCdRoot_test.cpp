@@ -7,18 +7,11 @@
 
 #include "app/InstallApp.h"
 #include "common/DriveMapping.h"
+#include "common/Messages.h"
 #include "common/TempFolder.h"
 #include "framework/Wnd.h"
 
 namespace {
-
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        if (msg.message != WM_QUIT)
-            DispatchMessageA(&msg);
-}
 
 TEST(StartUpCdRoot, DrivesRootGivesTheDriveAlone)
 {
