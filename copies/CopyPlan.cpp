@@ -6,13 +6,6 @@
 
 namespace {
 
-std::string WithoutTrailingBackslash(std::string path)
-{
-    if (!path.empty() && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
-
 std::string Lower(std::string text)
 {
     for (char& c : text)
@@ -23,6 +16,13 @@ std::string Lower(std::string text)
 size_t Depth(const std::string& path) { return static_cast<size_t>(std::count(path.begin(), path.end(), '\\')); }
 
 }  // namespace
+
+std::string WithoutTrailingBackslash(std::string path)
+{
+    if (path.size() > 1 && path.back() == '\\')
+        path.pop_back();
+    return path;
+}
 
 std::string JoinFolder(const std::string& folder, const std::string& name)
 {

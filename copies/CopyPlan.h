@@ -8,6 +8,10 @@
 // The paths and figures of a copy and of its delete. Nothing here uses
 // Win32, so it also builds for the host.
 
+// The path without one trailing backslash; a lone backslash, the root,
+// stays.
+std::string WithoutTrailingBackslash(std::string path);
+
 // `folder` and `name` joined by a backslash, unless the folder ends in one
 // or is empty.
 std::string JoinFolder(const std::string& folder, const std::string& name);

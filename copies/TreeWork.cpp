@@ -4,13 +4,6 @@
 
 namespace {
 
-std::string WithoutTrailingBackslash(std::string path)
-{
-    if (path.size() > 1 && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
-
 bool IsFolder(const std::string& path)
 {
     DWORD attributes = ::GetFileAttributesA(path.c_str());
@@ -48,7 +41,7 @@ private:
 
 void CollectFrom(FileList& files, const std::string& folder)
 {
-    Listing listing(JoinFolder(WithoutTrailingBackslash(folder), "*.*"));
+    Listing listing(JoinFolder(folder, "*.*"));
     if (!listing.Valid())
         return;
     do {

@@ -94,11 +94,6 @@ void Progview::OnRunCd()
     WithSelectedProgram([](const ActionContext& c) { RunProgram(c); });
 }
 
-void Progview::RunFromHardDisk()
-{
-    WithSelectedProgram([](const ActionContext& c) { ::RunFromHardDisk(c); });
-}
-
 void Progview::OnSetup()
 {
     WithSelectedProgram([](const ActionContext& c) { OpenWebPage(c); });
@@ -114,30 +109,18 @@ void Progview::OnManual()
     WithSelectedProgram([this](const ActionContext& c) { ShowManual(c, m_loadedText); });
 }
 
+// Copy, or on a program with a copy, delete; the buttons turn when the
+// register changed.
 void Progview::OnCopy()
 {
     WithSelectedProgram([this](const ActionContext& c) {
         ::ChangeToCdRoot(c.cdRoot);
-        if (c.program.InstalledFolder.empty())
-            CopyToHardDisk();
-        else if (ConfirmDelete(c))
-            DeleteFromHardDisk();
-    });
-}
-
-void Progview::CopyToHardDisk()
-{
-    WithSelectedProgram([this](const ActionContext& c) {
-        if (::CopyToHardDisk(c, m_fileList))
-            ShowHardDiskButtons();
-    });
-}
-
-void Progview::DeleteFromHardDisk()
-{
-    WithSelectedProgram([this](const ActionContext& c) {
-        if (::DeleteFromHardDisk(c, m_fileList))
+        if (c.program.InstalledFolder.empty()) {
+            if (CopyToHardDisk(c, m_fileList))
+                ShowHardDiskButtons();
+        } else if (ConfirmDelete(c) && DeleteFromHardDisk(c, m_fileList)) {
             ShowCdButtons(c.program.CdRunEntry);
+        }
     });
 }
 

@@ -38,12 +38,6 @@ public:
     int32_t m_bShowRunCd = 1;
     int32_t m_shownIndex = -1;  // no record's index: the first showing is a change
 
-    // The Run command's way to a hard-disk copy.
-    void RunFromHardDisk();
-    // The Copy command's two ways; each turns the buttons when it succeeded.
-    void CopyToHardDisk();
-    void DeleteFromHardDisk();
-
     // The files of the last copy or delete.
     FileList m_fileList;
 
