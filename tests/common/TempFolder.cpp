@@ -24,6 +24,22 @@ void WriteFileAt(const std::string& path, const std::string& contents)
     ::CloseHandle(file);
 }
 
+std::string ReadFileAt(const std::string& path)
+{
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    std::string contents;
+    char buffer[65536];
+    for (DWORD read = 0; ::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0;)
+        contents.append(buffer, read);
+    ::CloseHandle(file);
+    return contents;
+}
+
+bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 void ClearFolder(const std::string& folder)
 {
     std::string base = folder.back() == '\\' ? folder : folder + "\\";

@@ -8,6 +8,9 @@
 std::string MakeTempFolder(const char* prefix);
 // Writes a file, making the folders on its way.
 void WriteFileAt(const std::string& path, const std::string& contents);
+// A file's whole contents, or "<missing>" when it cannot be read.
+std::string ReadFileAt(const std::string& path);
+bool FileExists(const std::string& path);
 // Removes everything in a folder, keeping the folder.
 void ClearFolder(const std::string& folder);
 // Removes a folder and everything in it.

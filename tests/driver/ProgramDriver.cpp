@@ -99,12 +99,12 @@ HWND ProgramDriver::WaitForMainWindow(DWORD timeoutMs) const
     return found;
 }
 
-HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
+HWND ProgramDriver::WaitForDialogWhere(const std::function<bool(HWND)>& wanted, DWORD timeoutMs) const
 {
     HWND found = nullptr;
     WaitUntil([&] {
         for (HWND window : TopLevelWindows())
-            if (IsDialogClass(window)) {
+            if (IsDialogClass(window) && wanted(window)) {
                 found = window;
                 return true;
             }
@@ -115,20 +115,14 @@ HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
     return found;
 }
 
+HWND ProgramDriver::WaitForDialog(DWORD timeoutMs) const
+{
+    return WaitForDialogWhere([](HWND) { return true; }, timeoutMs);
+}
+
 HWND ProgramDriver::WaitForDialogTitled(const std::string& caption, DWORD timeoutMs) const
 {
-    HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND window : TopLevelWindows())
-            if (IsDialogClass(window) && WindowText(window) == caption) {
-                found = window;
-                return true;
-            }
-        return HasExited();
-    }, timeoutMs);
-    if (found)
-        Settle();
-    return found;
+    return WaitForDialogWhere([&](HWND window) { return WindowText(window) == caption; }, timeoutMs);
 }
 
 bool ProgramDriver::WaitForNoDialog(DWORD timeoutMs) const

@@ -61,6 +61,8 @@ public:
     void Settle() const;
 
 private:
+    HWND WaitForDialogWhere(const std::function<bool(HWND)>& wanted, DWORD timeoutMs) const;
+
     PROCESS_INFORMATION m_process{};
 };
 

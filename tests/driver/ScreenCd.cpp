@@ -97,6 +97,14 @@ void ExpectPlaced(HWND view, const std::vector<Place>& places, int pictureWidth,
     });
 }
 
+void ExpectMessageBox(HWND box, const std::string& caption, const std::string& text, HWND owner)
+{
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), caption);
+    EXPECT_EQ(StaticTexts(box), std::vector<std::string>{text});
+    EXPECT_EQ(GetWindow(box, GW_OWNER), owner);
+}
+
 uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y)
 {
     RECT rect = ChildRect(child);

@@ -47,6 +47,8 @@ struct Place {
 // `view`, waiting for the view to move them there.
 void ExpectPlaced(HWND view, const std::vector<Place>& places, int pictureWidth = kPictureWidth,
                   int pictureHeight = kPictureHeight);
+// Checks a message box that is up: its caption, its one text and its owner.
+void ExpectMessageBox(HWND box, const std::string& caption, const std::string& text, HWND owner);
 // The part of a capture at a child's place.
 uint32_t CapturedAt(const Capture& capture, HWND child, int x, int y);
 

@@ -126,10 +126,7 @@ protected:
     // main window, or none for the compatibility warning).
     void ExpectBox(HWND box, const std::string& caption, const std::string& text, bool owned = true)
     {
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(WindowText(box), caption);
-        EXPECT_EQ(StaticTexts(box), std::vector<std::string>{text});
-        EXPECT_EQ(GetWindow(box, GW_OWNER), owned ? s.main : nullptr);
+        ExpectMessageBox(box, caption, text, owned ? s.main : nullptr);
     }
 
     CdFixture cd;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "common/DriveMapping.h"
 #include "common/HostPath.h"
 #include "common/TempFolder.h"
@@ -33,18 +30,6 @@ constexpr int kCopy = 1001;
 const char kCopyDialog[] = "Copy program to hard disk";
 const char kCopied[] = "Copiar en el disco duro ";
 const char kDeleteCaption[] = "Delete Game";
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return "<missing>";
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string Registered(const char* name)
 {
@@ -118,10 +103,7 @@ protected:
     // The box that is up now says this.
     void ExpectBox(HWND box, const std::string& caption, const std::string& text)
     {
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(WindowText(box), caption);
-        EXPECT_EQ(StaticTexts(box), std::vector<std::string>{text});
-        EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
+        ExpectMessageBox(box, caption, text, s.main);
     }
 
     // Presses Copy and answers the copy dialog with OK, `destination` typed
@@ -173,8 +155,8 @@ TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
     ExpectBox(report, kCopied, std::string("A Alpha") + kCopied + "C:\\VTALPHA");
     Answer(report);
 
-    EXPECT_EQ(ReadAll("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
-    EXPECT_EQ(ReadAll("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "the levels");
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "the levels");
     EXPECT_EQ(GetFileAttributesA("C:\\VTALPHA\\DATA\\LEVELS.DAT") & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_EQ(Registered("A Alpha"), "C:\\VTALPHA");
     EXPECT_TRUE(IsWindowEnabled(Button(kRun)));
@@ -182,7 +164,7 @@ TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
 
     // The record holds the copy too: the next Copy asks to delete it.
     Delete("A Alpha");
-    EXPECT_FALSE(Exists("C:\\VTALPHA"));
+    EXPECT_FALSE(FileExists("C:\\VTALPHA"));
     EXPECT_EQ(Registered("A Alpha"), "");
     ExpectFaces("rcd", "cop");
     EXPECT_TRUE(IsWindowEnabled(Button(kRun)));  // ALPHA.EXE has more than four characters
@@ -215,7 +197,7 @@ TEST_F(Copies, CancelInTheDialogChangesNothing)
     PressButton(Button(kCopy));
     Answer(program->WaitForDialogTitled(kCopyDialog), "Cancel");
     ASSERT_TRUE(WaitUntilHandled(s.list));
-    EXPECT_FALSE(Exists("C:\\VTALPHA"));
+    EXPECT_FALSE(FileExists("C:\\VTALPHA"));
     EXPECT_EQ(Registered("A Alpha"), "");
     ExpectFaces("rcd", "cop");
     EXPECT_EQ(program->TopLevelWindows().size(), 1u);
@@ -230,9 +212,9 @@ TEST_F(Copies, ATypedDestinationIsTakenAsTyped)
     HWND report = program->WaitForDialogTitled(kCopied);
     ExpectBox(report, kCopied, std::string("A Alpha") + kCopied + destination);
     Answer(report);
-    EXPECT_EQ(ReadAll(destination + "\\DATA\\LEVELS.DAT"), "the levels");
+    EXPECT_EQ(ReadFileAt(destination + "\\DATA\\LEVELS.DAT"), "the levels");
     EXPECT_EQ(Registered("A Alpha"), destination);
-    EXPECT_FALSE(Exists("C:\\VTALPHA"));
+    EXPECT_FALSE(FileExists("C:\\VTALPHA"));
 }
 
 // A drive's free space as the dialog shows it, in kilobytes.
@@ -278,7 +260,7 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
     HWND report = program->WaitForDialogTitled(kCopied);
     ExpectBox(report, kCopied, std::string("A Alpha") + kCopied + letter + "\\APPS");
     Answer(report);
-    EXPECT_EQ(ReadAll(letter + "\\APPS\\PROGRAM.EXE"), "the program");
+    EXPECT_EQ(ReadFileAt(letter + "\\APPS\\PROGRAM.EXE"), "the program");
     EXPECT_EQ(Registered("A Alpha"), letter + "\\APPS");
     program.reset();
     RemoveTree(shared);
@@ -316,9 +298,9 @@ TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
         ExpectFaces("rcd", "cop");
         program.reset();
     }
-    EXPECT_EQ(ReadAll("C:\\windows\\WIN.INI").find("not for the Windows folder"), std::string::npos);
-    EXPECT_FALSE(Exists("C:\\VTEMPTY"));
-    EXPECT_FALSE(Exists("C:\\VTMISSING"));
+    EXPECT_EQ(ReadFileAt("C:\\windows\\WIN.INI").find("not for the Windows folder"), std::string::npos);
+    EXPECT_FALSE(FileExists("C:\\VTEMPTY"));
+    EXPECT_FALSE(FileExists("C:\\VTMISSING"));
 }
 
 TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
@@ -342,18 +324,18 @@ TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
     Answer(box);
     EXPECT_EQ(Registered("G Sixth"), "");
     ExpectFaces("rcd", "cop");
-    EXPECT_FALSE(Exists(drive.Root() + "SIXTH")) << "the copy's files stayed on the full disk";
-    EXPECT_EQ(ReadAll(cd.PathOf("CD1\\PROGRAMS\\VTSIXTH\\PART1.DAT")), std::string(400 << 10, 'p'));
+    EXPECT_FALSE(FileExists(drive.Root() + "SIXTH")) << "the copy's files stayed on the full disk";
+    EXPECT_EQ(ReadFileAt(cd.PathOf("CD1\\PROGRAMS\\VTSIXTH\\PART1.DAT")), std::string(400 << 10, 'p'));
 
     // A copy to another drive, and its delete, work as ever.
     TempFolder disk;
     std::string elsewhere = disk.PathOf("SIXTH");
     CopyTo(elsewhere);
     Answer(program->WaitForDialogTitled(kCopied));
-    EXPECT_EQ(ReadAll(elsewhere + "\\DATA\\PART3.DAT"), std::string(400 << 10, 'p'));
+    EXPECT_EQ(ReadFileAt(elsewhere + "\\DATA\\PART3.DAT"), std::string(400 << 10, 'p'));
     EXPECT_EQ(Registered("G Sixth"), elsewhere);
     Delete("G Sixth");
-    EXPECT_FALSE(Exists(elsewhere));
+    EXPECT_FALSE(FileExists(elsewhere));
 }
 
 // The register file in the Windows directory.
@@ -419,7 +401,7 @@ TEST_F(Copies, ACopyTheRegisterCannotHoldIsTakenBack)
             EXPECT_NE(StaticTexts(box)[0].find("removed again"), std::string::npos) << StaticTexts(box)[0];
             Answer(box);
             ExpectFaces("rcd", "cop");
-            EXPECT_FALSE(Exists("C:\\VTALPHA"));
+            EXPECT_FALSE(FileExists("C:\\VTALPHA"));
             program.reset();
         }
         // After a restart too, no copy.
@@ -455,7 +437,7 @@ TEST_F(Copies, ADeleteTheRegisterCannotHoldDeletesNothing)
             EXPECT_NE(StaticTexts(box)[0].find("Nothing was deleted"), std::string::npos) << StaticTexts(box)[0];
             Answer(box);
             ExpectFaces("rhd", "del");
-            EXPECT_EQ(ReadAll("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
+            EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
             program.reset();
         }
         EXPECT_EQ(Registered("A Alpha"), "C:\\VTALPHA");
@@ -470,9 +452,9 @@ TEST_F(Copies, DeleteLeavesTheUsersFilesAndClearsTheEntryAnyway)
     WriteFileAt("C:\\VTALPHA\\DATA\\MINE.TXT", "the user's");
     SetFileAttributesA("C:\\VTALPHA\\PROGRAM.EXE", FILE_ATTRIBUTE_READONLY);  // the user's choice
     Delete("A Alpha");
-    EXPECT_EQ(ReadAll("C:\\VTALPHA\\DATA\\MINE.TXT"), "the user's");
-    EXPECT_TRUE(Exists("C:\\VTALPHA\\PROGRAM.EXE"));
-    EXPECT_FALSE(Exists("C:\\VTALPHA\\DATA\\LEVELS.DAT"));
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\MINE.TXT"), "the user's");
+    EXPECT_TRUE(FileExists("C:\\VTALPHA\\PROGRAM.EXE"));
+    EXPECT_FALSE(FileExists("C:\\VTALPHA\\DATA\\LEVELS.DAT"));
     EXPECT_EQ(Registered("A Alpha"), "");
     ExpectFaces("rcd", "cop");
 }
@@ -499,7 +481,7 @@ TEST_F(Copies, DeleteWithoutTheCdDeletesNothingAndKeepsTheEntry)
     ASSERT_EQ(StaticTexts(box).size(), 1u);
     EXPECT_NE(StaticTexts(box)[0].find("nothing was deleted"), std::string::npos) << StaticTexts(box)[0];
     Answer(box);
-    EXPECT_EQ(ReadAll("C:\\VTMISSING\\KEEP.TXT"), "kept");
+    EXPECT_EQ(ReadFileAt("C:\\VTMISSING\\KEEP.TXT"), "kept");
     EXPECT_EQ(Registered("E Missing"), "C:\\VTMISSING");
     ExpectFaces("rhd", "del");
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 
 namespace {
@@ -11,14 +9,6 @@ const char kTwoPrograms[] =
     "Mends CD,CD1,2\r\n"
     "Alpha,ALPHA,ALPHA.EXE,,ALPHA.TXT,ALPHA.BMP,WIN32,1,yes,,,,,win95run,winntrun,,ALPHA.EXE\r\n"
     "Beta,BETA,BETA.EXE,,BETA.TXT,BETA.BMP,WIN32,1,yes,,,,,win95run,winntrun,,BETA.EXE\r\n";
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 }  // namespace
 
@@ -46,7 +36,7 @@ TEST(Mends, SaveAfterOpenLeavesTheFileAsItWas)
     TypeKey(s.main, VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCARETINDEX, 0, 0) == 1; }));
     EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "Save showed a dialog";
-    EXPECT_EQ(ReadFileBytes(path), kept);
+    EXPECT_EQ(ReadFileAt(path), kept);
 }
 
 TEST(Mends, LongCatalogLineIsOneRecordWithAllItsFields)

@@ -155,10 +155,7 @@ TEST_F(ProgramScreen, MissingDescriptionIsReportedWithItsPath)
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCOUNT, 0, 0) > NoDescription; }));
     DoubleClickListItem(s.list, NoDescription);
     HWND box = program->WaitForDialog();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(WindowText(box), "Error Loading Diz");
-    EXPECT_EQ(StaticTexts(box), std::vector<std::string>{"CD1\\DATA\\MISSING.TXT"});
-    EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
+    ExpectMessageBox(box, "Error Loading Diz", "CD1\\DATA\\MISSING.TXT", s.main);
     PressButton(FindButton(box, "OK"));
     ASSERT_TRUE(program->WaitForNoDialog());
     // The box returns into the handling of the clicks, which then empties the description.

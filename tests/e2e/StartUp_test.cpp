@@ -132,9 +132,7 @@ TEST_P(FatalCatalog, ShowsItsMessageAloneAndEndsWithExitCode3)
 
     HWND box = program.WaitForDialog();
     ASSERT_NE(box, nullptr) << "no message box";
-    EXPECT_EQ(StaticTexts(box), std::vector<std::string>{c.message});
-    EXPECT_EQ(WindowText(box), "Error");  // the system's default caption
-    EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+    ExpectMessageBox(box, "Error", c.message, nullptr);  // the system's default caption, no owner
     EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "a window of the program is visible";
     HWND ok = FindButton(box, "OK");
     ASSERT_NE(ok, nullptr);

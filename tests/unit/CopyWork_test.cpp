@@ -79,20 +79,6 @@ private:
     size_t m_done = 0;
 };
 
-std::string ReadAll(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    char buffer[256];
-    DWORD read = 0;
-    ReadFile(file, buffer, sizeof buffer, &read, nullptr);
-    CloseHandle(file);
-    return std::string(buffer, read);
-}
-
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 class CopyWork : public testing::Test {
 protected:
     void SetUp() override
@@ -120,8 +106,8 @@ TEST_F(CopyWork, CollectsEveryFileAndCopiesTheTreeWritable)
     Sink sink;
     CopyOutcome outcome = CopyTree(files, source, destination, sink);
     EXPECT_EQ(outcome.status, CopyOutcome::Done);
-    EXPECT_EQ(ReadAll(destination + "\\CHESS.EXE"), "program");
-    EXPECT_EQ(ReadAll(destination + "\\DATA\\LEVELS.DAT"), "levels");
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE"), "program");
+    EXPECT_EQ(ReadFileAt(destination + "\\DATA\\LEVELS.DAT"), "levels");
     EXPECT_EQ(GetFileAttributesA((destination + "\\DATA\\LEVELS.DAT").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_GE(sink.reports, 2u);
     EXPECT_FALSE(CollectFiles(files, cd.PathOf("NOWHERE")));
@@ -134,8 +120,8 @@ TEST_F(CopyWork, CopyOverAnEarlierCopyReplacesItsFilesReadOnlyOnesTooAndKeepsOth
     SetFileAttributesA((destination + "\\CHESS.EXE").c_str(), FILE_ATTRIBUTE_READONLY);
     Sink sink;
     EXPECT_EQ(CopyTree(files, source, destination, sink).status, CopyOutcome::Done);
-    EXPECT_EQ(ReadAll(destination + "\\CHESS.EXE"), "program");
-    EXPECT_EQ(ReadAll(destination + "\\SAVED.GAM"), "the user's");
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE"), "program");
+    EXPECT_EQ(ReadFileAt(destination + "\\SAVED.GAM"), "the user's");
 }
 
 TEST_F(CopyWork, ACancelUndoesWhatThisCopyMadeAndNothingElse)
@@ -147,10 +133,10 @@ TEST_F(CopyWork, ACancelUndoesWhatThisCopyMadeAndNothingElse)
     ASSERT_TRUE(CollectFiles(files, source));
     Sink sink(10);
     EXPECT_EQ(CopyTree(files, source, destination, sink).status, CopyOutcome::Cancelled);
-    EXPECT_TRUE(Exists(destination + "\\CHESS.EXE"));  // it was there before
-    EXPECT_FALSE(Exists(destination + "\\MORE"));
-    EXPECT_FALSE(Exists(destination + "\\DATA"));
-    EXPECT_TRUE(Exists(destination));
+    EXPECT_TRUE(FileExists(destination + "\\CHESS.EXE"));  // it was there before
+    EXPECT_FALSE(FileExists(destination + "\\MORE"));
+    EXPECT_FALSE(FileExists(destination + "\\DATA"));
+    EXPECT_TRUE(FileExists(destination));
 }
 
 TEST_F(CopyWork, AFileThatCannotBeWrittenStopsTheCopyAndNamesIt)
@@ -176,9 +162,9 @@ TEST_F(CopyWork, AFailedCopyTakesBackWhatItMadeAndKeepsWhatWasThere)
     CopyOutcome outcome = CopyTree(files, source, destination, sink);
     ASSERT_EQ(outcome.status, CopyOutcome::Failed);
     EXPECT_EQ(outcome.failedFile, destination + "\\DATA\\LEVELS.DAT");
-    EXPECT_TRUE(Exists(destination + "\\CHESS.EXE"));
-    EXPECT_FALSE(Exists(destination + "\\NEW"));
-    EXPECT_TRUE(Exists(destination + "\\DATA"));  // it was there before
+    EXPECT_TRUE(FileExists(destination + "\\CHESS.EXE"));
+    EXPECT_FALSE(FileExists(destination + "\\NEW"));
+    EXPECT_TRUE(FileExists(destination + "\\DATA"));  // it was there before
 }
 
 TEST_F(CopyWork, MoreThan2048FilesAreCopiedAndDeletedWhole)
@@ -191,10 +177,10 @@ TEST_F(CopyWork, MoreThan2048FilesAreCopiedAndDeletedWhole)
     ASSERT_EQ(files.Count(), 3002u);
     Sink sink;
     ASSERT_EQ(CopyTree(files, source, destination, sink).status, CopyOutcome::Done);
-    EXPECT_TRUE(Exists(destination + "\\F2\\999"));
+    EXPECT_TRUE(FileExists(destination + "\\F2\\999"));
 
     DeleteTree(PlanDelete(files, source.size(), destination, "C:\\WINDOWS"), sink);
-    EXPECT_FALSE(Exists(destination));
+    EXPECT_FALSE(FileExists(destination));
 }
 
 TEST_F(CopyWork, DeleteLeavesTheUsersFilesAndTheirFolders)
@@ -203,9 +189,9 @@ TEST_F(CopyWork, DeleteLeavesTheUsersFilesAndTheirFolders)
     ASSERT_EQ(CopyTree(files, source, destination, sink).status, CopyOutcome::Done);
     disk.Write("CHESS\\DATA\\MINE.TXT", "the user's");
     DeleteTree(PlanDelete(files, source.size(), destination, "C:\\WINDOWS"), sink);
-    EXPECT_FALSE(Exists(destination + "\\CHESS.EXE"));
-    EXPECT_FALSE(Exists(destination + "\\DATA\\LEVELS.DAT"));
-    EXPECT_EQ(ReadAll(destination + "\\DATA\\MINE.TXT"), "the user's");
+    EXPECT_FALSE(FileExists(destination + "\\CHESS.EXE"));
+    EXPECT_FALSE(FileExists(destination + "\\DATA\\LEVELS.DAT"));
+    EXPECT_EQ(ReadFileAt(destination + "\\DATA\\MINE.TXT"), "the user's");
 }
 
 }  // namespace
