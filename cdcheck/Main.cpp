@@ -31,8 +31,11 @@ void Write(DWORD stream, const std::string& text)
 // The CD root as the start program takes its working directory: a full
 // path without a trailing backslash (D: for a drive's root). False when it
 // names no folder.
-bool ResolveRoot(const std::string& given, std::string& root)
+bool ResolveRoot(std::string given, std::string& root)
 {
+    // "D:\" on a command line reaches us as D:" (the backslash escapes the quote).
+    if (!given.empty() && given.back() == '"')
+        given.pop_back();
     char full[MAX_PATH];
     DWORD length = ::GetFullPathNameA(given.c_str(), MAX_PATH, full, nullptr);
     if (length == 0 || length >= MAX_PATH)
