@@ -30,11 +30,12 @@ std::string WithoutLineFeed(std::string line)
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string HexBytes(const std::string& text, size_t at, size_t count)
+// The bytes above 127 from `at` on, at most four, in hexadecimal.
+std::string HighBytes(const std::string& text, size_t at)
 {
     static const char kDigits[] = "0123456789ABCDEF";
     std::string hex;
-    for (size_t i = at; i < text.size() && i < at + count; ++i) {
+    for (size_t i = at; i < text.size() && i < at + 4 && static_cast<unsigned char>(text[i]) >= 0x80; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (!hex.empty())
             hex += ' ';
@@ -80,7 +81,7 @@ public:
             size_t at = 0;
             if (LooksLikeUtf8(text, at))
                 Add(Severity::Warning, "utf8-text", number,
-                    "the line is UTF-8 (bytes " + HexBytes(text, at, 4) + " at column " + std::to_string(at + 1) +
+                    "the line is UTF-8 (bytes " + HighBytes(text, at) + " at column " + std::to_string(at + 1) +
                         "), but the start program reads the Windows ANSI code page and shows each byte as a "
                         "character: save the catalog as ANSI (Windows-1252)");
         }
@@ -252,5 +253,8 @@ CatalogCheck CheckCatalogText(const std::string& bytes, NameOrder order)
                     std::to_string(unread) + (unread == 1 ? " line after the last record is" : " lines after the last record are") +
                         " never read: the count is " + std::to_string(check.catalog.Header.ProgramCount));
     }
+    // In the order of the lines; the header's findings before the records'.
+    std::stable_sort(check.findings.begin(), check.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return check;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -88,6 +89,10 @@ private:
         m_findings.insert(m_findings.end(), check.findings.begin(), check.findings.end());
         for (size_t i = 0; i < check.catalog.Programs.size(); ++i)
             CheckRecordFiles(check.catalog.Header.CollectionFolder, check.catalog.Programs[i], check.recordLines[i]);
+        // The catalog's findings by line, then those of the files its records name.
+        auto files = std::stable_partition(m_findings.begin(), m_findings.end(),
+                                           [](const Finding& f) { return f.file == kCatalogFile; });
+        std::stable_sort(m_findings.begin(), files, [](const Finding& a, const Finding& b) { return a.line < b.line; });
     }
 
     void CheckRecordFiles(const std::string& collection, const ProgramRecord& record, int line)
