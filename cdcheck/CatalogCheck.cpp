@@ -138,7 +138,7 @@ public:
             Add(Severity::Warning, "blank-in-program-file", number,
                 Quoted(record.Name) + ": the program file " + Quoted(record.ProgramFile) + " runs as " +
                     Quoted(split.file) + " with the arguments " + Quoted(split.arguments) +
-                    "; a program file cannot hold a blank");
+                    ", as the field is split at its first blank: if the file's name holds the blank, rename the file");
         }
     }
 

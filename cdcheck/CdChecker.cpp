@@ -172,7 +172,7 @@ private:
             const int width = box.LineWidth(text.substr(start, end - start));
             if (width > box.TextWidth())
                 Add(Severity::Warning, "wide-description-line", relative, number,
-                    "the line is " + std::to_string(width) + " pixels wide, and the description box shows " +
+                    "the line is " + std::to_string(width) + " pixels wide, and the description box has room for " +
                         std::to_string(box.TextWidth()) + ": the start program wraps it");
             start = end + 2;
         }
