@@ -231,7 +231,7 @@ private:
             Add(Severity::Warning, "face-size", relative, 0,
                 "the button face is " + std::to_string(verdict.width) + " x " + std::to_string(verdict.height) +
                     ", but its button is " + std::to_string(button.width) + " x " + std::to_string(button.height) +
-                    ": it is drawn stretched");
+                    ": the button does not show it as it was drawn");
     }
 
     std::string m_root;
