@@ -22,6 +22,11 @@ std::string InstallFolderPath(const std::string& cdRoot, const std::string& coll
     return cdRoot + "\\" + collection + "\\INSTALL\\" + folder;
 }
 
+std::string DataFilePath(const std::string& collection, const std::string& name)
+{
+    return collection + "\\DATA\\" + name;
+}
+
 std::string ProgramCommandLine(const std::string& folder, const std::string& field)
 {
     ProgramField program = SplitProgramField(field);

@@ -18,6 +18,8 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // CD root \ collection \ PROGRAMS \ folder, and the same below INSTALL.
 std::string ProgramFolderPath(const std::string& cdRoot, const std::string& collection, const std::string& folder);
 std::string InstallFolderPath(const std::string& cdRoot, const std::string& collection, const std::string& folder);
+// A description or screenshot: collection \ DATA \ name, relative to the CD root.
+std::string DataFilePath(const std::string& collection, const std::string& name);
 
 // The command line that starts a program field from `folder`: the program's
 // path in quotes, so that a blank in it cannot make the system start another

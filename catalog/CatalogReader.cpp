@@ -6,8 +6,6 @@
 
 #include "catalog/TextLines.h"
 
-namespace {
-
 bool EqualsIgnoringCase(const std::string& text, const char* word)
 {
     size_t length = std::strlen(word);
@@ -18,8 +16,6 @@ bool EqualsIgnoringCase(const std::string& text, const char* word)
             return false;
     return true;
 }
-
-}  // namespace
 
 std::string NextField(const char*& cursor)
 {
@@ -69,13 +65,6 @@ CatalogHeader ParseHeaderLine(const std::string& line)
 
 ProgramRecord ParseRecordLine(const std::string& line)
 {
-    static const struct {
-        const char* keyword;
-        uint32_t flag;
-    } kOsFields[] = {
-        {"dosrun", OsDos}, {"win3xrun", OsWin3x}, {"win95run", OsWin95}, {"winntrun", OsWinNt}, {"otherrun", OsOther},
-    };
-
     const char* cursor = line.c_str();
     ProgramRecord r;
     r.Name = NextField(cursor);
@@ -90,7 +79,7 @@ ProgramRecord ParseRecordLine(const std::string& line)
     r.WebPage = NextField(cursor);
     r.ManualFile = NextField(cursor);
     r.OsSupport = 0;
-    for (const auto& os : kOsFields)
+    for (const OsKeyword& os : kOsKeywords)
         if (EqualsIgnoringCase(NextField(cursor), os.keyword))
             r.OsSupport |= os.flag;
     r.CdRunEntry = NextField(cursor);

@@ -17,6 +17,23 @@ std::string NextField(const char*& cursor);
 // first other character; no digits give 0; values beyond 32 bits saturate.
 int32_t ParseDecimal(const std::string& text);
 
+// Whether `text` is `word`, ignoring the case of ASCII letters.
+bool EqualsIgnoringCase(const std::string& text, const char* word);
+
+// The OS keywords of a record line, field 12 to 16 in order, and the flag
+// each sets in OsSupport; each field knows only its own keyword.
+struct OsKeyword {
+    const char* keyword;
+    uint32_t flag;
+};
+constexpr int kFirstOsField = 12;  // counted from 1
+constexpr OsKeyword kOsKeywords[] = {
+    {"dosrun", OsDos}, {"win3xrun", OsWin3x}, {"win95run", OsWin95}, {"winntrun", OsWinNt}, {"otherrun", OsOther},
+};
+
+// The fields of a record line.
+constexpr int kRecordFields = 17;
+
 struct CatalogHeader {
     std::string CatalogTitle;
     std::string CollectionFolder;
@@ -27,6 +44,12 @@ CatalogHeader ParseHeaderLine(const std::string& line);
 ProgramRecord ParseRecordLine(const std::string& line);
 
 enum class CatalogError { None, NoHeader, ShortFile };
+
+// The catalog in the CD root, and the start program's last words on it.
+constexpr char kCatalogFile[] = "INSTALL.DAT";
+constexpr char kCatalogMissingText[] = "FATAL ERROR: Data File not found";
+constexpr char kCatalogNoHeaderText[] = "Unexpected EOF reading data Header";
+constexpr char kCatalogShortText[] = "Unexpected EOF reading data file";
 
 struct Catalog {
     CatalogHeader Header;

@@ -12,8 +12,6 @@ IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
 
 namespace {
 
-constexpr char kCatalogFile[] = "INSTALL.DAT";
-
 [[noreturn]] void FatalCatalogError(const char* text)
 {
     ShowMessageBox(nullptr, text, std::string(), MB_OK | MB_ICONERROR);
@@ -32,12 +30,12 @@ bool CInstallDoc::OnNewDocument()
         return true;
 
     if (!CatalogFile.OpenForReading(kCatalogFile))
-        FatalCatalogError("FATAL ERROR: Data File not found");
+        FatalCatalogError(kCatalogMissingText);
 
     Catalog catalog;
     switch (ReadCatalogFile(CatalogFile, catalog)) {
-    case CatalogError::NoHeader: FatalCatalogError("Unexpected EOF reading data Header");
-    case CatalogError::ShortFile: FatalCatalogError("Unexpected EOF reading data file");
+    case CatalogError::NoHeader: FatalCatalogError(kCatalogNoHeaderText);
+    case CatalogError::ShortFile: FatalCatalogError(kCatalogShortText);
     case CatalogError::None: break;
     }
 

@@ -66,28 +66,38 @@ BmpInfoHeader ParseBmpInfoHeader(const uint8_t (&bytes)[kBmpInfoHeaderBytes])
     return header;
 }
 
-std::optional<DibLayout> PlanDibLayout(const BmpFileHeader& file, const BmpInfoHeader& info,
-                                       uint32_t fileLength)
+DibCheck CheckDibLayout(const BmpFileHeader& file, const BmpInfoHeader& info, uint32_t fileLength)
 {
-    if (file.type != kBmpSignature || info.size != kBmpInfoHeaderBytes)
-        return std::nullopt;
-    if (!IsKnownBitCount(info.bitCount) || !CompressionFits(info.compression, info.bitCount))
-        return std::nullopt;
-    if (info.width <= 0 || info.height == 0 || info.height == INT32_MIN)
-        return std::nullopt;
+    DibCheck check;
+    auto refuse = [&check](DibRefusal refusal) {
+        check.refusal = refusal;
+        return check;
+    };
+    if (file.type != kBmpSignature)
+        return refuse(DibRefusal::NoSignature);
+    if (info.size != kBmpInfoHeaderBytes)
+        return refuse(DibRefusal::InfoHeaderSize);
+    if (!IsKnownBitCount(info.bitCount))
+        return refuse(DibRefusal::BitCount);
+    if (!CompressionFits(info.compression, info.bitCount))
+        return refuse(DibRefusal::Compression);
+    if (info.width <= 0)
+        return refuse(DibRefusal::Width);
+    if (info.height == 0 || info.height == INT32_MIN)
+        return refuse(DibRefusal::Height);
 
-    DibLayout layout;
+    DibLayout& layout = check.layout;
     layout.runLength = info.compression == kBmpRle8 || info.compression == kBmpRle4;
     if (layout.runLength && info.height < 0)
-        return std::nullopt;  // the format has no top-down run lengths
+        return refuse(DibRefusal::TopDownRunLengths);  // the format has no top-down run lengths
     if (file.bitsOffset > fileLength)
-        return std::nullopt;
+        return refuse(DibRefusal::BitsPastEnd);
 
     uint32_t colors = info.colorsUsed;
     if (colors == 0 && info.bitCount <= 8)
         colors = 1u << info.bitCount;
     if (colors > 256)
-        return std::nullopt;
+        return refuse(DibRefusal::TooManyColors);
     layout.colorCount = colors;
     layout.maskBytes = info.compression == kBmpBitfields ? 12 : 0;
     layout.tableBytes = layout.maskBytes + 4 * colors;
@@ -97,7 +107,7 @@ std::optional<DibLayout> PlanDibLayout(const BmpFileHeader& file, const BmpInfoH
     uint64_t stride = (static_cast<uint64_t>(info.bitCount) * static_cast<uint64_t>(info.width) + 31) / 32 * 4;
     uint64_t pixelBytes = stride * rows;
     if (pixelBytes > kMostPixelBytes)
-        return std::nullopt;
+        return refuse(DibRefusal::TooLarge);
 
     uint64_t bits = pixelBytes;
     if (layout.runLength) {
@@ -106,11 +116,75 @@ std::optional<DibLayout> PlanDibLayout(const BmpFileHeader& file, const BmpInfoH
         bits = info.sizeImage ? std::min(info.sizeImage, fileLength) : fileLength;
         bits = std::min(bits, kMostPixelBytes);
     } else if (pixelBytes > static_cast<uint64_t>(fileLength) + kMostMissingBytes) {
-        return std::nullopt;
+        return refuse(DibRefusal::CutOff);
     }
     layout.bitsBytes = static_cast<uint32_t>(bits);
     layout.blockBytes = static_cast<uint32_t>(kBmpInfoHeaderBytes + layout.tableBytes + bits);
     layout.width = info.width;
     layout.height = info.height;
-    return layout;
+    return check;
+}
+
+std::optional<DibLayout> PlanDibLayout(const BmpFileHeader& file, const BmpInfoHeader& info,
+                                       uint32_t fileLength)
+{
+    DibCheck check = CheckDibLayout(file, info, fileLength);
+    if (check.refusal != DibRefusal::None)
+        return std::nullopt;
+    return check.layout;
+}
+
+
+namespace {
+
+const char* InfoHeaderName(uint32_t size)
+{
+    switch (size) {
+    case 12: return " (an OS/2 BITMAPCOREHEADER)";
+    case 64: return " (an OS/2 2.x header)";
+    case 52:
+    case 56: return " (a BITMAPV2/V3INFOHEADER)";
+    case 108: return " (a BITMAPV4HEADER)";
+    case 124: return " (a BITMAPV5HEADER)";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+std::string DibRefusalText(DibRefusal refusal, const BmpFileHeader& file, const BmpInfoHeader& info,
+                           uint32_t fileLength)
+{
+    using std::to_string;
+    switch (refusal) {
+    case DibRefusal::None: return std::string();
+    case DibRefusal::ShortHeaders:
+        return "the file has " + to_string(fileLength) + " bytes, fewer than the " +
+               to_string(kBmpFileHeaderBytes + kBmpInfoHeaderBytes) + " bytes of a BMP file's two headers";
+    case DibRefusal::NoSignature: return "the file does not start with \"BM\": it is not a Windows BMP file";
+    case DibRefusal::InfoHeaderSize:
+        return "its info header has " + to_string(info.size) + " bytes" + InfoHeaderName(info.size) +
+               ", and only 40-byte headers are drawn: save it as a Windows BMP with a 40-byte header "
+               "(BITMAPINFOHEADER): in GIMP, Export As .bmp with 'Do not write color space information' "
+               "ticked; in Paint .NET/ImageMagick: `convert in.png BMP3:out.bmp`";
+    case DibRefusal::BitCount:
+        return to_string(info.bitCount) + " bits a pixel; only 1, 4, 8, 16, 24 and 32 are drawn";
+    case DibRefusal::Compression:
+        return "compression " + to_string(info.compression) + " does not go with " + to_string(info.bitCount) +
+               " bits a pixel (run lengths need 8 or 4 bits, bit fields 16 or 32; JPEG and PNG inside are not drawn)";
+    case DibRefusal::Width: return "its width is " + to_string(info.width) + ": it must be above 0";
+    case DibRefusal::Height: return "its height of " + to_string(info.height) + " cannot be drawn";
+    case DibRefusal::TopDownRunLengths:
+        return "run-length pictures cannot be stored top row first (negative height)";
+    case DibRefusal::BitsPastEnd:
+        return "its pixels would start at byte " + to_string(file.bitsOffset) + ", past the end of its " +
+               to_string(fileLength) + " bytes";
+    case DibRefusal::TooManyColors:
+        return "it names " + to_string(info.colorsUsed) + " colours in its table; at most 256 are taken";
+    case DibRefusal::TooLarge:
+        return "its pixels take more than " + to_string(kMostPixelBytes >> 20) + " MB";
+    case DibRefusal::CutOff:
+        return "the file is cut off: its pixels need far more than its " + to_string(fileLength) + " bytes";
+    }
+    return std::string();
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The two headers at the start of a .BMP file and the check that decides
 // whether a picture is loaded, with the sizes of the block that holds it.
@@ -63,17 +64,46 @@ struct DibLayout {
     int32_t height = 0;         // as in the header
 };
 
-// Checks the headers of a file of `fileLength` bytes and lays out its block;
-// nothing when the picture is refused. Refused: a wrong signature, any info
-// header but the 40-byte one, bit counts other than 1, 4, 8, 16, 24 and 32,
-// compressions the format lacks for the bit count (or run lengths stored
-// top row first), a width that is not positive, a height of 0 or INT32_MIN,
-// more than 256 colours, bits starting past the end of the file, and pixel
-// data above kMostPixelBytes or, uncompressed, more than kMostMissingBytes
-// beyond the file's length.
+// Why a picture is refused, in the order the check asks.
+enum class DibRefusal {
+    None,
+    ShortHeaders,     // the file ends inside its two headers
+    NoSignature,
+    InfoHeaderSize,   // any info header but the 40-byte one
+    BitCount,
+    Compression,      // a compression the format lacks for the bit count
+    Width,
+    Height,
+    TopDownRunLengths,
+    BitsPastEnd,      // bits starting past the end of the file
+    TooManyColors,
+    TooLarge,         // pixel data above kMostPixelBytes
+    CutOff,           // uncompressed, more than kMostMissingBytes missing
+};
+
+struct DibCheck {
+    DibRefusal refusal = DibRefusal::None;
+    DibLayout layout;  // meaningful only when nothing refused the picture
+};
+
+// Checks the headers of a file of `fileLength` bytes and lays out its block.
+// Refused: a wrong signature, any info header but the 40-byte one, bit
+// counts other than 1, 4, 8, 16, 24 and 32, compressions the format lacks
+// for the bit count (or run lengths stored top row first), a width that is
+// not positive, a height of 0 or INT32_MIN, more than 256 colours, bits
+// starting past the end of the file, and pixel data above kMostPixelBytes
+// or, uncompressed, more than kMostMissingBytes beyond the file's length.
 // Uncompressed bits get exactly the rows the picture needs, whatever
 // biSizeImage says; run-length bits get biSizeImage, or the whole file's
 // length when biSizeImage is 0, but never more than the file's length nor
 // kMostPixelBytes.
+DibCheck CheckDibLayout(const BmpFileHeader& file, const BmpInfoHeader& info, uint32_t fileLength);
+
+// CheckDibLayout's layout; nothing when the picture is refused.
 std::optional<DibLayout> PlanDibLayout(const BmpFileHeader& file, const BmpInfoHeader& info,
                                        uint32_t fileLength);
+
+// What a refusal means to the person who made the picture, with the
+// header's numbers where they tell more; empty for DibRefusal::None.
+std::string DibRefusalText(DibRefusal refusal, const BmpFileHeader& file, const BmpInfoHeader& info,
+                           uint32_t fileLength);

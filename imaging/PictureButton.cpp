@@ -1,24 +1,22 @@
 #include "imaging/PictureButton.h"
 
-#include <string>
-
 namespace {
 
 // The file names of all the CD's button pictures start with this.
 const char kFacePrefix[] = "spa";
 
-std::string FacePath(const char* prefix, char face)
+}  // namespace
+
+std::string ButtonFacePath(const char* prefix, char face)
 {
     return std::string("IMAGES\\") + kFacePrefix + prefix + face + ".BMP";
 }
 
-}  // namespace
-
 void CPictureButton::LoadImages(const char* prefix)
 {
-    m_normalFace.Load(FacePath(prefix, 'U'));
-    m_pressedFace.Load(FacePath(prefix, 'D'));
-    m_disabledFace.Load(FacePath(prefix, 'X'));
+    m_normalFace.Load(ButtonFacePath(prefix, 'U'));
+    m_pressedFace.Load(ButtonFacePath(prefix, 'D'));
+    m_disabledFace.Load(ButtonFacePath(prefix, 'X'));
 }
 
 void CPictureButton::DrawItem(LPDRAWITEMSTRUCT item)

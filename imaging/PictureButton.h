@@ -1,6 +1,14 @@
 #pragma once
+#include <string>
+
 #include "framework/Button.h"
 #include "imaging/DibImage.h"
+
+// The faces of a button, as the CD holds them.
+constexpr char kButtonFaces[] = {'U', 'D', 'X'};
+
+// IMAGES\spa<prefix><face>.BMP, relative to the CD root.
+std::string ButtonFacePath(const char* prefix, char face);
 
 // An owner-drawn button that shows one of three pictures from the CD's
 // IMAGES folder: IMAGES\spa<prefix>U.BMP normally, ...D.BMP while pressed

@@ -10,3 +10,5 @@ ActionStates EnabledActions(const ProgramRecord& program)
     states.manual = program.ManualFile.size() >= 2;
     return states;
 }
+
+bool RunOfferedAfterDelete(const std::string& cdRunEntry) { return cdRunEntry.size() > 4; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "catalog/ProgramRecord.h"
 
 // Which actions of the program screen a record supports.
@@ -11,3 +13,7 @@ struct ActionStates {
 };
 
 ActionStates EnabledActions(const ProgramRecord& program);
+
+// Whether Run is offered again once a hard-disk copy is deleted: only for a
+// CD run entry of more than four characters.
+bool RunOfferedAfterDelete(const std::string& cdRunEntry);

@@ -3,6 +3,7 @@
 #include "catalog/InstallDoc.h"
 #include "framework/WinApp.h"
 #include "resources/resource.h"
+#include "screens/Placements.h"
 #include "screens/ScreenSwitcher.h"
 
 IMPLEMENT_DYNCREATE(CInstallView, CView)
@@ -17,16 +18,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr Placement kProgramList = {293, 43, 285, 340};
-constexpr Placement kInstallPicture = {70, 255, 168, 54};
-constexpr Placement kExitButton = {60, 333, 80, 80};
-
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_SORT |
                              LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_DISABLENOSCROLL;
 
 }  // namespace
 
-CInstallView::CInstallView() : CPictureView("images\\screen1.bmp") {}
+CInstallView::CInstallView() : CPictureView(kCatalogScreenPicture) {}
 
 int CInstallView::OnCreate(LPCREATESTRUCTA cs)
 {
@@ -34,8 +31,8 @@ int CInstallView::OnCreate(LPCREATESTRUCTA cs)
         return -1;
     m_programList.Create(kListStyle, PlaceOf(kProgramList), this, IDC_PROGRAM_LIST);
     KeepPlaced(m_programList, kProgramList);
-    CreatePictureButton(m_installPicture, IDC_INS_PICTURE, "ins", kInstallPicture, false);
-    CreatePictureButton(m_exitButton, IDC_EXIT, "exi", kExitButton, true);
+    CreatePictureButton(m_installPicture, IDC_INS_PICTURE, kInstallFaces, kInstallPicture, false);
+    CreatePictureButton(m_exitButton, IDC_EXIT, kExitFaces, kExitButton, true);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "actions/CdRootSource.h"
+#include "actions/CommandLines.h"
 #include "actions/FolderSteps.h"
 #include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
@@ -11,6 +12,7 @@
 #include "copies/HardDiskCopy.h"
 #include "resources/resource.h"
 #include "screens/ActionStates.h"
+#include "screens/Placements.h"
 #include "screens/ScreenSwitcher.h"
 
 IMPLEMENT_DYNCREATE(Progview, CView)
@@ -25,23 +27,7 @@ BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_COMMAND(IDC_COPY, OnCopy)
 END_MESSAGE_MAP()
 
-namespace {
-
-constexpr Placement kBackButton = {60, 333, 80, 80};
-constexpr Placement kRunButton = {393, 33, 200, 43};
-constexpr Placement kCopyButton = {393, 76, 200, 43};
-constexpr Placement kInstallButton = {393, 119, 200, 43};
-constexpr Placement kSetupButton = {393, 162, 200, 43};
-constexpr Placement kManualButton = {393, 205, 200, 43};
-constexpr Placement kDescription = {165, 275, 421, 122};
-constexpr Placement kScreenshot = {44, 35, 340, 215};
-
-constexpr DWORD kDescriptionStyle =
-    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY;
-
-}  // namespace
-
-Progview::Progview() : CPictureView("images\\screen2.bmp") {}
+Progview::Progview() : CPictureView(kProgramScreenPicture) {}
 
 void Progview::ChangeToCdRoot() { ::ChangeToCdRoot(AppCdRoot()); }
 
@@ -51,14 +37,14 @@ int Progview::OnCreate(LPCREATESTRUCTA cs)
     if (CPictureView::OnCreate(cs) == -1)
         return -1;
 
-    CreatePictureButton(m_backButton, IDC_BACK, "exi", kBackButton, true);
-    CreatePictureButton(m_runButton, IDC_RUN, "rcd", kRunButton, true);
-    CreatePictureButton(m_copyButton, IDC_COPY, "cop", kCopyButton, true);
+    CreatePictureButton(m_backButton, IDC_BACK, kExitFaces, kBackButton, true);
+    CreatePictureButton(m_runButton, IDC_RUN, kRunCdFaces, kRunButton, true);
+    CreatePictureButton(m_copyButton, IDC_COPY, kCopyFaces, kCopyButton, true);
     m_bShowCopy = 1;
     m_bShowRunCd = 1;
-    CreatePictureButton(m_installButton, IDC_INSTALL, "int", kInstallButton, true);
-    CreatePictureButton(m_setupButton, IDC_SETUP, "set", kSetupButton, true);
-    CreatePictureButton(m_manualButton, IDC_MANUAL, "man", kManualButton, true);
+    CreatePictureButton(m_installButton, IDC_INSTALL, kInstallProgramFaces, kInstallButton, true);
+    CreatePictureButton(m_setupButton, IDC_SETUP, kSetupFaces, kSetupButton, true);
+    CreatePictureButton(m_manualButton, IDC_MANUAL, kManualFaces, kManualButton, true);
 
     auto black = std::make_unique<CBrush>();
     black->CreateSolidBrush(RGB(0, 0, 0));
@@ -127,12 +113,12 @@ void Progview::OnCopy()
 void Progview::ShowHardDiskButtons()
 {
     if (m_bShowCopy == 1) {
-        m_copyButton.LoadImages("del");
+        m_copyButton.LoadImages(kDeleteFaces);
         m_bShowCopy = 0;
     }
     m_copyButton.Invalidate(false);
     if (m_bShowRunCd == 1) {
-        m_runButton.LoadImages("rhd");
+        m_runButton.LoadImages(kRunHardDiskFaces);
         m_bShowRunCd = 0;
         m_runButton.EnableWindow(true);
     }
@@ -142,14 +128,14 @@ void Progview::ShowHardDiskButtons()
 void Progview::ShowCdButtons(const std::string& cdRunEntry)
 {
     if (m_bShowCopy == 0) {
-        m_copyButton.LoadImages("cop");
+        m_copyButton.LoadImages(kCopyFaces);
         m_bShowCopy = 1;
         m_copyButton.Invalidate(false);
     }
     if (m_bShowRunCd == 0) {
-        m_runButton.LoadImages("rcd");
+        m_runButton.LoadImages(kRunCdFaces);
         m_bShowRunCd = 1;
-        m_runButton.EnableWindow(cdRunEntry.size() > 4);
+        m_runButton.EnableWindow(RunOfferedAfterDelete(cdRunEntry));
         m_runButton.Invalidate(false);
     }
 }
@@ -189,9 +175,9 @@ void Progview::ShowSelectedProgram()
     }
 
     ActionStates enabled = EnabledActions(*program);
-    m_runButton.LoadImages(m_bShowRunCd ? "rcd" : "rhd");
+    m_runButton.LoadImages(m_bShowRunCd ? kRunCdFaces : kRunHardDiskFaces);
     m_runButton.EnableWindow(enabled.run);
-    m_copyButton.LoadImages(m_bShowCopy ? "cop" : "del");
+    m_copyButton.LoadImages(m_bShowCopy ? kCopyFaces : kDeleteFaces);
     m_copyButton.EnableWindow(enabled.copy);
     m_installButton.EnableWindow(enabled.install);
     m_manualButton.EnableWindow(enabled.manual);
@@ -200,12 +186,11 @@ void Progview::ShowSelectedProgram()
     m_runButton.Invalidate(false);
     m_copyButton.Invalidate(false);
 
-    std::string data = doc->CollectionFolder + "\\DATA\\";
-    m_screenshot.Load(data + program->ScreenshotFile);
+    m_screenshot.Load(DataFilePath(doc->CollectionFolder, program->ScreenshotFile));
     InvalidateRect(PlaceOf(kScreenshot), false);
 
     ChangeToCdRoot();
-    std::string descriptionPath = data + program->DescriptionFile;
+    std::string descriptionPath = DataFilePath(doc->CollectionFolder, program->DescriptionFile);
     if (!LoadTextLines(descriptionPath, m_loadedText)) {
         MessageBox(descriptionPath, "Error Loading Diz", MB_ICONEXCLAMATION);
         m_loadedText.clear();

@@ -24,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const BmpFileHeader file = ParseBmpFileHeader(fileBytes);
     const BmpInfoHeader info = ParseBmpInfoHeader(infoBytes);
     const auto layout = PlanDibLayout(file, info, fileLength);
+    // Every refusal has a reason to tell, and only a refusal has one.
+    const DibCheck check = CheckDibLayout(file, info, fileLength);
+    FUZZ_CHECK((check.refusal == DibRefusal::None) == layout.has_value());
+    FUZZ_CHECK(DibRefusalText(check.refusal, file, info, fileLength).empty() == layout.has_value());
     if (!layout)
         return 0;
 

@@ -1,11 +1,14 @@
-// INSTALL.DAT as any bytes: the catalog reader, and the paths, command lines
-// and figures the actions and copies make from its fields.
+// INSTALL.DAT as any bytes: the catalog reader, the paths, command lines
+// and figures the actions and copies make from its fields, and the CD
+// checker's findings on it.
 #include <cstdint>
 #include <string>
 
 #include "ArgumentRules.h"
 #include "actions/CommandLines.h"
 #include "catalog/CatalogReader.h"
+#include "cdcheck/CatalogCheck.h"
+#include "cdcheck/Findings.h"
 #include "copies/CopyPlan.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -63,6 +66,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const ProgramRecord& r : catalog.Programs) {
         CheckFields(r);
         UseFields(catalog.Header.CollectionFolder, r);
+    }
+
+    // The checker reads the catalog as the program does, and each finding
+    // names a line of it.
+    const CatalogCheck check =
+        CheckCatalogText(std::string(reinterpret_cast<const char*>(data), size), CompareIgnoringAsciiCase);
+    FUZZ_CHECK(check.error == error && check.catalog.Programs.size() == catalog.Programs.size());
+    FUZZ_CHECK(check.recordLines.size() == catalog.Programs.size());
+    FUZZ_CHECK(error == CatalogError::None || HasErrors(check.findings));
+    for (const Finding& finding : check.findings) {
+        FUZZ_CHECK(finding.line >= 0 && static_cast<size_t>(finding.line) <= size + 2);
+        FUZZ_CHECK(!finding.kind.empty() && !finding.message.empty());
+        JsonString(finding.message);
     }
     return 0;
 }

@@ -1,0 +1,260 @@
+#include "cdcheck/CatalogCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+#include "actions/CommandLines.h"
+#include "catalog/TextLines.h"
+#include "cdcheck/TextEncoding.h"
+#include "screens/ActionStates.h"
+
+namespace {
+
+constexpr int kTargetSystemField = 7;
+
+// Whether the target system names one of the start program's warnings:
+// DOS and WIN95 their own, WIN32 the one every other word gets.
+bool IsKnownTargetSystem(const std::string& target)
+{
+    return EqualsIgnoringCase(target, "DOS") || EqualsIgnoringCase(target, "WIN95") ||
+           EqualsIgnoringCase(target, "WIN32");
+}
+
+std::string WithoutLineFeed(std::string line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return line;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The bytes above 127 from `at` on, at most four, in hexadecimal.
+std::string HighBytes(const std::string& text, size_t at)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (size_t i = at; i < text.size() && i < at + 4 && static_cast<unsigned char>(text[i]) >= 0x80; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (!hex.empty())
+            hex += ' ';
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    return hex;
+}
+
+bool HasProgramExtension(const std::string& name)
+{
+    if (name.size() < 4 || name[name.size() - 4] != '.')
+        return false;
+    std::string type = name.substr(name.size() - 3);
+    return EqualsIgnoringCase(type, "EXE") || EqualsIgnoringCase(type, "COM") || EqualsIgnoringCase(type, "BAT");
+}
+
+class CatalogChecker {
+public:
+    explicit CatalogChecker(CatalogCheck& check) : m_check(check) {}
+
+    void Add(Severity severity, const char* kind, int line, std::string message)
+    {
+        m_check.findings.push_back(Finding{severity, kind, kCatalogFile, line, std::move(message)});
+    }
+
+    void CheckLines(const std::vector<std::string>& lines)
+    {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int number = static_cast<int>(i) + 1;
+            std::string text = WithoutLineFeed(lines[i]);
+            if (i == 0 && StartsWithByteOrderMark(text)) {
+                Add(Severity::Warning, "byte-order-mark", number,
+                    "the catalog starts with a UTF-8 byte-order mark; the start program reads it as three "
+                    "characters of the title, in the title bar and in the register's section name: save the "
+                    "catalog without it");
+                text.erase(0, 3);
+            }
+            if (text.size() > kMostCatalogLineChars)
+                Add(Severity::Warning, "long-line", number,
+                    "the line has " + std::to_string(text.size()) + " characters; the catalog format allows " +
+                        std::to_string(kMostCatalogLineChars));
+            size_t at = 0;
+            if (LooksLikeUtf8(text, at))
+                Add(Severity::Warning, "utf8-text", number,
+                    "the line is UTF-8 (bytes " + HighBytes(text, at) + " at column " + std::to_string(at + 1) +
+                        "), but the start program reads the Windows ANSI code page and shows each byte as a "
+                        "character: save the catalog as ANSI (Windows-1252)");
+        }
+    }
+
+    void CheckHeader(const std::string& line)
+    {
+        const char* cursor = line.c_str();
+        NextField(cursor);
+        NextField(cursor);
+        const std::string count = WithoutLineFeed(NextField(cursor));
+        const int32_t read = ParseDecimal(count);
+        if (!IsWholeDecimal(count))
+            Add(Severity::Error, "bad-count", 1,
+                "the program count " + Quoted(count) + " is not a number; the start program reads it as " +
+                    std::to_string(read));
+        else if (read < 0)
+            Add(Severity::Error, "negative-count", 1,
+                "the program count " + count + " is negative; the start program lists no program");
+    }
+
+    void CheckRecord(const std::string& line, const ProgramRecord& record, int number)
+    {
+        const int fields = CountFields(line);
+        if (fields < kRecordFields)
+            Add(Severity::Error, "few-fields", number,
+                Quoted(record.Name) + " has " + std::to_string(fields) + " fields; a record has " +
+                    std::to_string(kRecordFields));
+
+        const char* cursor = line.c_str();
+        for (int field = 1; field <= fields; ++field) {
+            const std::string text = WithoutLineFeed(NextField(cursor));
+            for (int k = 0; k < static_cast<int>(std::size(kOsKeywords)); ++k) {
+                const int own = kFirstOsField + k;
+                if (field != own && EqualsIgnoringCase(text, kOsKeywords[k].keyword))
+                    Add(Severity::Warning, "misplaced-os-keyword", number,
+                        Quoted(record.Name) + ": " + Quoted(text) + " is field " + std::to_string(field) +
+                            ", but it counts only as field " + std::to_string(own));
+            }
+        }
+
+        if (fields >= kTargetSystemField && !IsKnownTargetSystem(record.TargetSystem))
+            Add(Severity::Warning, "unknown-target-system", number,
+                Quoted(record.Name) + ": the target system " + Quoted(record.TargetSystem) +
+                    " is neither DOS nor WIN95; the start program warns as for WIN32");
+
+        const ActionStates actions = EnabledActions(record);
+        if (actions.run && !RunOfferedAfterDelete(record.CdRunEntry))
+            Add(Severity::Warning, "short-cd-run-entry", number,
+                Quoted(record.Name) + ": the CD run entry " + Quoted(record.CdRunEntry) +
+                    " has 4 characters or fewer, so Run stays disabled after its copy is deleted");
+        if (actions.run && LooksLikeOneFileWithBlanks(record.ProgramFile)) {
+            const ProgramField split = SplitProgramField(record.ProgramFile);
+            Add(Severity::Warning, "blank-in-program-file", number,
+                Quoted(record.Name) + ": the program file " + Quoted(record.ProgramFile) + " runs as " +
+                    Quoted(split.file) + " with the arguments " + Quoted(split.arguments) +
+                    ", as the field is split at its first blank: if the file's name holds the blank, rename the file");
+        }
+    }
+
+    void CheckDuplicates(NameOrder order)
+    {
+        const std::vector<ProgramRecord>& programs = m_check.catalog.Programs;
+        std::vector<size_t> sorted(programs.size());
+        std::iota(sorted.begin(), sorted.end(), size_t{0});
+        std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
+            return order(programs[a].Name, programs[b].Name) < 0;
+        });
+        size_t runStart = 0;  // where the names equal to the current one start in `sorted`
+        for (size_t i = 1; i < sorted.size(); ++i) {
+            const size_t again = sorted[i];
+            if (order(programs[sorted[i - 1]].Name, programs[again].Name) != 0) {
+                runStart = i;
+                continue;
+            }
+            const size_t original = sorted[runStart];
+            Add(Severity::Error, "duplicate-name", m_check.recordLines[again],
+                Quoted(programs[again].Name) + " has the name of line " +
+                    std::to_string(m_check.recordLines[original]) + " (" + Quoted(programs[original].Name) +
+                    "); the register keeps one entry for both");
+        }
+    }
+
+private:
+    CatalogCheck& m_check;
+};
+
+}  // namespace
+
+int CompareIgnoringAsciiCase(const std::string& a, const std::string& b)
+{
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int x = std::tolower(static_cast<unsigned char>(a[i]));
+        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int CountFields(const std::string& line)
+{
+    const char* cursor = line.c_str();
+    int fields = 0;
+    do {
+        NextField(cursor);
+        ++fields;
+    } while (*cursor != '\0' && fields < kRecordFields);
+    return fields;
+}
+
+bool LooksLikeOneFileWithBlanks(const std::string& programField)
+{
+    const ProgramField split = SplitProgramField(programField);
+    if (split.arguments.empty())
+        return false;
+    const size_t nameStart = split.file.find_last_of("\\/:");
+    const std::string name = nameStart == std::string::npos ? split.file : split.file.substr(nameStart + 1);
+    return name.find('.') == std::string::npos && HasProgramExtension(programField);
+}
+
+bool IsWholeDecimal(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i > digits && i == text.size();
+}
+
+CatalogCheck CheckCatalogText(const std::string& bytes, NameOrder order)
+{
+    CatalogCheck check;
+    CatalogChecker checker(check);
+    check.error = ReadCatalog(bytes, check.catalog);
+
+    std::vector<std::string> lines;
+    TextModeLines reader(bytes);
+    for (std::string line; reader.ReadLine(line);)
+        lines.push_back(std::move(line));
+    checker.CheckLines(lines);
+
+    if (check.error == CatalogError::NoHeader) {
+        checker.Add(Severity::Error, "no-header", 0, std::string(kCatalogNoHeaderText) + ": the catalog is empty");
+        return check;
+    }
+    checker.CheckHeader(lines[0]);
+
+    const size_t found = check.catalog.Programs.size();
+    for (size_t i = 0; i < found; ++i) {
+        check.recordLines.push_back(static_cast<int>(i) + 2);
+        checker.CheckRecord(lines[i + 1], check.catalog.Programs[i], static_cast<int>(i) + 2);
+    }
+    checker.CheckDuplicates(order);
+
+    if (check.error == CatalogError::ShortFile) {
+        checker.Add(Severity::Error, "short-catalog", static_cast<int>(lines.size()),
+                    std::string(kCatalogShortText) + ": the count is " +
+                        std::to_string(check.catalog.Header.ProgramCount) + ", the catalog has " +
+                        std::to_string(found) + (found == 1 ? " record" : " records"));
+    } else if (lines.size() > found + 1) {
+        const size_t unread = lines.size() - found - 1;
+        checker.Add(Severity::Warning, "unread-lines", static_cast<int>(found) + 2,
+                    std::to_string(unread) + (unread == 1 ? " line after the last record is" : " lines after the last record are") +
+                        " never read: the count is " + std::to_string(check.catalog.Header.ProgramCount));
+    }
+    // In the order of the lines; the header's findings before the records'.
+    std::stable_sort(check.findings.begin(), check.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return check;
+}

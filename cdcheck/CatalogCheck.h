@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "catalog/CatalogReader.h"
+#include "cdcheck/Findings.h"
+
+// The checks of INSTALL.DAT that need nothing but its bytes. Nothing here
+// uses Win32, so it also builds for the host.
+
+// The longest line the catalog format allows, line end not counted.
+constexpr size_t kMostCatalogLineChars = 253;
+
+// Orders two program names as the register and the sorted list compare
+// them: below 0, 0 (the same name) or above 0.
+using NameOrder = int (*)(const std::string& a, const std::string& b);
+
+// The names ordered ignoring the case of ASCII letters.
+int CompareIgnoringAsciiCase(const std::string& a, const std::string& b);
+
+struct CatalogCheck {
+    // The catalog as the start program reads it, with the error that would
+    // end it; the records found before the file ran out are kept.
+    CatalogError error = CatalogError::None;
+    Catalog catalog;
+    std::vector<int> recordLines;  // the line of each record in `catalog.Programs`
+    Findings findings;
+};
+
+// Checks the catalog's bytes: its header, count and records, the lines it
+// never reads, long lines, byte-order mark and UTF-8, and each record's
+// fields where they need no file.
+CatalogCheck CheckCatalogText(const std::string& bytes, NameOrder order);
+
+// How many fields NextField finds in a line, at most kRecordFields.
+int CountFields(const std::string& line);
+
+// Whether the whole program field looks like one file name with a blank in
+// it, such as "MY GAME.EXE": it is split at the blank, and runs "MY" with
+// the rest as its arguments. True when the file before the blank has no
+// extension and the field ends in one of a program.
+bool LooksLikeOneFileWithBlanks(const std::string& programField);
+
+// Whether a field's text is a decimal number as a whole: blanks, a sign,
+// digits, nothing after them.
+bool IsWholeDecimal(const std::string& text);
