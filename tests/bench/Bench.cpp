@@ -1,0 +1,742 @@
+// Benchmarks of the start program, run by scripts/bench.sh: start-up on
+// large catalogs against a bare sorted list box, screen switches against a
+// repaint, pictures against a memory copy, copy and delete against the
+// system's tools, and the peak working set. Each figure is one line with
+// the median time, its reference and their ratio. Not a test: nothing here
+// fails on a slow machine.
+//
+//   bench.exe startup INSTALL_EXE SAMPLE_CD WORK COUNT... [--runs N]
+//   bench.exe switch INSTALL_EXE SAMPLE_CD [--trips N]
+//   bench.exe pictures WORK [--runs N]
+//   bench.exe make-tree SAMPLE_CD WORK FILES BYTES
+//   bench.exe copy INSTALL_EXE WORK [--runs N] [--cp-ms MS]
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/CatalogReader.h"
+#include "common/BmpFile.h"
+#include "driver/ProgramDriver.h"
+#include "driver/ScreenCd.h"
+#include "imaging/DibImage.h"
+
+namespace {
+
+// ---- timing and reporting ------------------------------------------------
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        ::QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    ::QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    size_t middle = samples.size() / 2;
+    return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+template <class Work>
+double MedianOf(int runs, Work work)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i)
+        samples.push_back(work());
+    return Median(samples);
+}
+
+std::string Seconds(double seconds)
+{
+    char text[32];
+    if (seconds >= 1)
+        snprintf(text, sizeof text, "%.2f s", seconds);
+    else if (seconds >= 0.001)
+        snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+    else
+        snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+    return text;
+}
+
+// One line per figure: what was measured, against what, and the ratio.
+void Report(const std::string& figure, const std::string& measured, const std::string& reference, double ratio,
+            const std::string& goal = std::string())
+{
+    printf("%-40s %-30s %-40s ratio %6.2f%s\n", figure.c_str(), measured.c_str(), reference.c_str(), ratio,
+           goal.empty() ? "" : ("   (goal " + goal + ")").c_str());
+    fflush(stdout);
+}
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    fprintf(stderr, "bench: %s\n", what.c_str());
+    exit(1);
+}
+
+std::string Join(const std::string& folder, const std::string& name)
+{
+    return folder.empty() || folder.back() == '\\' ? folder + name : folder + "\\" + name;
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        Fail("cannot write " + path);
+    DWORD written = 0;
+    bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+              written == bytes.size();
+    ::CloseHandle(file);
+    if (!ok)
+        Fail("cannot write " + path);
+}
+
+void MakeFolders(const std::string& path)
+{
+    for (size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1))
+        ::CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+    ::CreateDirectoryA(path.c_str(), nullptr);
+}
+
+// Runs a command line to its end; false when it could not start or failed.
+bool RunToEnd(const std::string& commandLine)
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    HANDLE nul = ::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
+    PROCESS_INFORMATION process{};
+    std::string line = commandLine;
+    BOOL started = ::CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                    &startup, &process);
+    ::CloseHandle(nul);
+    if (!started)
+        return false;
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    ::GetExitCodeProcess(process.hProcess, &code);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return code == 0 || commandLine.find("robocopy") != std::string::npos;  // robocopy: 1 means "copied"
+}
+
+// ---- the program, started and watched from outside -----------------------
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// The visible top-level windows of a process, dialogs (class #32770) or not.
+std::vector<HWND> VisibleWindowsOf(DWORD process, bool dialogs)
+{
+    std::vector<HWND> all, found;
+    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&all));
+    for (HWND window : all) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner == process && ::IsWindowVisible(window) && (WindowClass(window) == "#32770") == dialogs)
+            found.push_back(window);
+    }
+    return found;
+}
+
+// install.exe started in a CD root, with its process handle kept for the
+// memory figures.
+class Program {
+public:
+    Program(const std::string& exe, const std::string& cdRoot)
+    {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        std::string line = "\"" + exe + "\"";
+        m_started = Now();
+        if (!::CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, cdRoot.c_str(), &startup,
+                              &m_process))
+            Fail("cannot start " + exe);
+    }
+    ~Program()
+    {
+        if (HWND main = MainWindow())
+            ::PostMessageA(main, WM_CLOSE, 0, 0);
+        if (::WaitForSingleObject(m_process.hProcess, 30000) != WAIT_OBJECT_0)
+            ::TerminateProcess(m_process.hProcess, 1);
+        ::CloseHandle(m_process.hThread);
+        ::CloseHandle(m_process.hProcess);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    double StartedAt() const { return m_started; }
+    DWORD Id() const { return m_process.dwProcessId; }
+
+    // The visible main window, or null.
+    HWND MainWindow() const
+    {
+        std::vector<HWND> windows = VisibleWindowsOf(m_process.dwProcessId, false);
+        return windows.empty() ? nullptr : windows.front();
+    }
+
+    // Seconds from the start until the main window is up with `count`
+    // programs listed; polls often, never blocking on the busy program.
+    double TimeToListed(int count) const
+    {
+        for (;;) {
+            if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0)
+                Fail("install.exe ended during its start-up");
+            if (HWND main = MainWindow()) {
+                HWND list = FindList(main);
+                DWORD_PTR listed = 0;
+                if (list && ::SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 60000, &listed) &&
+                    static_cast<int>(listed) == count)
+                    return Now() - m_started;
+            }
+            ::Sleep(2);
+        }
+    }
+
+    SIZE_T PeakWorkingSet() const
+    {
+        PROCESS_MEMORY_COUNTERS counters{};
+        counters.cb = sizeof counters;
+        ::GetProcessMemoryInfo(m_process.hProcess, &counters, sizeof counters);
+        return counters.PeakWorkingSetSize;
+    }
+
+    static HWND FindList(HWND main) { return ChildById(main, 5000); }
+
+private:
+    PROCESS_INFORMATION m_process{};
+    double m_started = 0;
+};
+
+// ---- start-up and memory --------------------------------------------------
+
+// The names of a large CD, in the list's ascending order.
+std::vector<std::string> ProgramNames(int count)
+{
+    static const char* const words[] = {"Arcade", "Chess", "Editor", "Mahjong", "Paint", "Solitaire", "Tetris",
+                                        "Utility"};
+    std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        char name[64];
+        snprintf(name, sizeof name, "Program %06d %s", i, words[i % 8]);
+        names.push_back(name);
+    }
+    return names;
+}
+
+const char kBenchTitle[] = "Benchmark CD";
+
+// A CD root with `count` records, the sample CD's pictures and a register
+// section that names some of its programs and some it does not hold.
+std::string MakeCatalogCd(const std::string& work, int count, size_t& catalogBytes)
+{
+    std::string root = Join(work, "cd" + std::to_string(count));
+    MakeFolders(root);
+    std::string catalog = std::string(kBenchTitle) + ",SHARE," + std::to_string(count) + "\n";
+    int index = 0;
+    for (const std::string& name : ProgramNames(count)) {
+        char folder[16];
+        snprintf(folder, sizeof folder, "P%06d", index++);
+        catalog += name + "," + folder + ",PROGRAM.EXE,SETUP.EXE," + folder + ".TXT," + folder +
+                   ".BMP,WIN95,1250000,yes,http://www.example.com/" + folder +
+                   ".htm,MANUAL.TXT,dosrun,win3xrun,win95run,winntrun,,PROGRAM.EXE\n";
+    }
+    WriteFileBytes(Join(root, "INSTALL.DAT"), catalog);
+    catalogBytes = catalog.size();
+    return root;
+}
+
+void WriteRegister(int count)
+{
+    std::vector<std::string> names = ProgramNames(std::max(count, 1));
+    for (int i = 0; i < 20; ++i) {
+        char folder[32];
+        snprintf(folder, sizeof folder, "C:\\GAMES\\P%02d", i);
+        const std::string& name = names[static_cast<size_t>(i * 7919) % names.size()];
+        ::WritePrivateProfileStringA(kBenchTitle, name.c_str(), folder, "VORNE.INI");
+        ::WritePrivateProfileStringA(kBenchTitle, ("Gone " + std::to_string(i)).c_str(), folder, "VORNE.INI");
+        ::WritePrivateProfileStringA("Another CD", name.c_str(), folder, "VORNE.INI");
+    }
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, "VORNE.INI");  // flush
+}
+
+// The same names into a bare sorted list box of the catalog list's kind,
+// redraw held off and storage reserved: the floor the start-up is held to.
+double SortedListFill(const std::vector<std::string>& names)
+{
+    HWND frame = ::CreateWindowExA(0, "STATIC", "floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                                   nullptr, nullptr, nullptr);
+    HWND list = ::CreateWindowExA(0, "LISTBOX", "",
+                                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT |
+                                      LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_DISABLENOSCROLL,
+                                  293, 43, 285, 340, frame, reinterpret_cast<HMENU>(5000), nullptr, nullptr);
+    size_t chars = 0;
+    for (const std::string& name : names)
+        chars += name.size() + 1;
+    double start = Now();
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageA(list, LB_INITSTORAGE, names.size(), chars);
+    for (const std::string& name : names)
+        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+    ::UpdateWindow(list);
+    double took = Now() - start;
+    ::DestroyWindow(frame);
+    return took;
+}
+
+void CopySamplePictures(const std::string& sampleCd, const std::string& root)
+{
+    std::string images = Join(root, "images");
+    MakeFolders(images);
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(Join(Join(sampleCd, "images"), "*.bmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        ::CopyFileA(Join(Join(sampleCd, "images"), found.cFileName).c_str(), Join(images, found.cFileName).c_str(),
+                    FALSE);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+}
+
+int StartUp(const std::string& exe, const std::string& sampleCd, const std::string& work,
+            const std::vector<int>& counts, int runs)
+{
+    size_t emptyBytes = 0;
+    std::string empty = MakeCatalogCd(work, 0, emptyBytes);
+    CopySamplePictures(sampleCd, empty);
+    WriteRegister(counts.empty() ? 1 : counts.back());
+
+    std::vector<SIZE_T> emptyPeaks;
+    double emptyStart = MedianOf(runs, [&] {
+        Program program(exe, empty);
+        double took = program.TimeToListed(0);
+        emptyPeaks.push_back(program.PeakWorkingSet());
+        return took;
+    });
+    std::sort(emptyPeaks.begin(), emptyPeaks.end());
+    Report("start-up, empty catalog", Seconds(emptyStart), "", 1);
+
+    for (int count : counts) {
+        size_t catalogBytes = 0;
+        std::string root = MakeCatalogCd(work, count, catalogBytes);
+        CopySamplePictures(sampleCd, root);
+        std::vector<std::string> names = ProgramNames(count);
+        double floor = MedianOf(runs, [&] { return SortedListFill(names); });
+        SIZE_T peak = 0;
+        double start = MedianOf(runs, [&] {
+            Program program(exe, root);
+            double took = program.TimeToListed(count);
+            peak = std::max(peak, program.PeakWorkingSet());
+            return took;
+        });
+        double added = start - emptyStart;
+        std::string label = std::to_string(count) + " records";
+        Report("sorted list box fill, " + label, Seconds(floor), "(floor)", 1);
+        Report("start-up, " + label, Seconds(start) + " - empty = " + Seconds(added), "floor " + Seconds(floor),
+               added / floor, "<= 1.25");
+        double allowed = 3.0 * static_cast<double>(catalogBytes) + static_cast<double>(emptyPeaks.front());
+        char measured[64], reference[96];
+        snprintf(measured, sizeof measured, "peak %.1f MB", static_cast<double>(peak) / 1048576);
+        snprintf(reference, sizeof reference, "3 x %.1f MB + empty %.1f MB", catalogBytes / 1048576.0,
+                 emptyPeaks.front() / 1048576.0);
+        Report("working set, " + label, measured, reference, static_cast<double>(peak) / allowed, "<= 1");
+    }
+    return 0;
+}
+
+// ---- screen switching ------------------------------------------------------
+
+// Repaints the whole window now, as an uncovered window repaints: the
+// painting is sent, so it is done when the call returns.
+void RepaintNow(HWND window)
+{
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// Has everything that is due paint itself before the call returns.
+void PaintDue(HWND window) { ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+// Round trips catalog -> program -> catalog, each switch sent as the list's
+// double click and the back button's click, and painted before the clock
+// stops; against a full repaint of the view switched to.
+// The count of programs a catalog lists.
+int ListedCount(const std::string& cdRoot)
+{
+    HANDLE file = ::CreateFileA(Join(cdRoot, "INSTALL.DAT").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    char header[256] = {};
+    DWORD read = 0;
+    if (file != INVALID_HANDLE_VALUE) {
+        ::ReadFile(file, header, sizeof header - 1, &read, nullptr);
+        ::CloseHandle(file);
+    }
+    return ParseHeaderLine(header).ProgramCount;
+}
+
+int Switching(const std::string& exe, const std::string& sampleCd, int trips)
+{
+    Program program(exe, sampleCd);
+    program.TimeToListed(ListedCount(sampleCd));
+    HWND main = program.MainWindow();
+    HWND list = Program::FindList(main);
+    HWND catalogView = ::GetParent(list);
+    ::SendMessageA(list, LB_SETSEL, TRUE, 0);
+    ::SendMessageA(list, LB_SETCARETINDEX, 0, FALSE);
+
+    auto toProgram = [&] {
+        ::SendMessageA(catalogView, WM_COMMAND, MAKEWPARAM(5000, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+        PaintDue(main);
+    };
+    HWND back = nullptr;
+    auto toCatalog = [&] {
+        ::SendMessageA(::GetParent(back), WM_COMMAND, MAKEWPARAM(6001, BN_CLICKED), reinterpret_cast<LPARAM>(back));
+        PaintDue(main);
+    };
+    // The first switch makes the program screen.
+    toProgram();
+    back = ChildById(main, 6001);
+    if (!back || !::IsWindowVisible(back))
+        Fail("the program screen did not come up");
+    HWND programView = ::GetParent(back);
+    toCatalog();
+    if (!::IsWindowVisible(catalogView))
+        Fail("the catalog screen did not come back");
+
+    std::vector<double> forth, backs;
+    for (int i = 0; i < trips; ++i) {
+        double start = Now();
+        toProgram();
+        double middle = Now();
+        toCatalog();
+        forth.push_back(middle - start);
+        backs.push_back(Now() - middle);
+    }
+    std::vector<double> catalogPaints, programPaints;
+    for (int i = 0; i < trips; ++i) {
+        double start = Now();
+        RepaintNow(catalogView);
+        catalogPaints.push_back(Now() - start);
+    }
+    toProgram();
+    for (int i = 0; i < trips; ++i) {
+        double start = Now();
+        RepaintNow(programView);
+        programPaints.push_back(Now() - start);
+    }
+    toCatalog();
+    double f = Median(forth), b = Median(backs), pp = Median(programPaints), cp = Median(catalogPaints);
+    std::string trips_ = " (" + std::to_string(trips) + " trips)";
+    Report("switch catalog -> program" + trips_, Seconds(f), "repaint of program screen " + Seconds(pp), f / pp,
+           "<= 3");
+    Report("switch program -> catalog" + trips_, Seconds(b), "repaint of catalog screen " + Seconds(cp), b / cp,
+           "<= 3");
+    return 0;
+}
+
+// ---- pictures --------------------------------------------------------------
+
+std::string Bmp8(int width, int height)
+{
+    const uint32_t rowBytes = (static_cast<uint32_t>(width) + 3) & ~3u;
+    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
+    std::string file;
+    auto put16 = [&](uint32_t v) { file += char(v & 0xFF); file += char((v >> 8) & 0xFF); };
+    auto put32 = [&](uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
+    file += "BM";
+    put32(14 + 40 + 1024 + imageBytes);
+    put32(0);
+    put32(14 + 40 + 1024);
+    put32(40);
+    put32(static_cast<uint32_t>(width));
+    put32(static_cast<uint32_t>(height));
+    put16(1);
+    put16(8);
+    put32(0);
+    put32(imageBytes);
+    put32(2835);
+    put32(2835);
+    put32(256);
+    put32(0);
+    for (int i = 0; i < 256; ++i)
+        put32(static_cast<uint32_t>((i << 16) | ((255 - i) << 8) | (i * 7 & 255)));
+    for (int y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < rowBytes; ++x)
+            file += char((x + static_cast<uint32_t>(y)) & 255);
+    return file;
+}
+
+int Pictures(const std::string& work, int runs)
+{
+    MakeFolders(work);
+    struct Case {
+        const char* label;
+        std::string path;
+        std::string bytes;
+    } cases[] = {
+        {"640 x 480, 8 bits", Join(work, "pic8.bmp"), Bmp8(640, 480)},
+        {"1024 x 768, 24 bits", Join(work, "pic24.bmp"),
+         Bmp24(1024, 768, [](int x, int y) { return static_cast<uint32_t>((x * 3) ^ (y << 9) ^ (x * y)); })},
+    };
+    HWND window = ::CreateWindowExA(0, "STATIC", "pictures", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr,
+                                    nullptr, nullptr);
+    for (Case& c : cases) {
+        WriteFileBytes(c.path, c.bytes);
+        std::vector<char> to(c.bytes.size());
+        double copy = MedianOf(runs * 4, [&] {
+            double start = Now();
+            memcpy(to.data(), c.bytes.data(), c.bytes.size());
+            double took = Now() - start;
+            to[took > 1 ? 1 : 0] ^= 1;  // keeps the copy from being dropped
+            return took;
+        });
+        std::vector<double> loads, paints;
+        for (int i = 0; i < runs * 4; ++i) {
+            auto picture = std::make_unique<CDibImage>();
+            double start = Now();
+            if (!picture->Load(c.path))
+                Fail(std::string("the picture was refused: ") + c.label);
+            double loaded = Now();
+            HDC dc = ::GetDC(window);
+            RECT rect = {0, 0, picture->GetWidth(), picture->GetHeight()};
+            HPALETTE old = nullptr;
+            if (picture->MakePalette() && picture->GetPalette()) {
+                old = ::SelectPalette(dc, picture->GetPalette(), FALSE);
+                ::RealizePalette(dc);
+            }
+            picture->Paint(dc, rect, rect);
+            if (old)
+                ::SelectPalette(dc, old, FALSE);
+            ::GdiFlush();
+            ::ReleaseDC(window, dc);
+            double painted = Now();
+            loads.push_back(loaded - start);
+            paints.push_back(painted - loaded);
+        }
+        double load = Median(loads), paint = Median(paints);
+        std::string reference = "memcpy of its " + std::to_string(c.bytes.size() / 1024) + " KB " + Seconds(copy);
+        Report(std::string("picture load, ") + c.label, Seconds(load), reference, load / copy);
+        Report(std::string("picture paint, ") + c.label, Seconds(paint), reference, paint / copy);
+    }
+    ::DestroyWindow(window);
+    return 0;
+}
+
+// ---- copy and delete -------------------------------------------------------
+
+const char kTreeFolder[] = "copycd";
+
+std::string TreeSource(const std::string& work) { return Join(work, "copycd\\SHARE\\PROGRAMS\\BIG"); }
+
+// A CD with one program whose folder holds `files` files of `bytes` in all,
+// spread over 20 folders.
+int MakeTree(const std::string& sampleCd, const std::string& work, int files, long long bytes)
+{
+    std::string root = Join(work, kTreeFolder);
+    MakeFolders(Join(root, "SHARE\\DATA"));
+    CopySamplePictures(sampleCd, root);
+    WriteFileBytes(Join(root, "SHARE\\DATA\\BIG.TXT"), "A program of many files.\r\n");
+    WriteFileBytes(Join(root, "SHARE\\DATA\\BIG.BMP"), SolidBmp24(340, 215, 0x336699));
+    WriteFileBytes(Join(root, "INSTALL.DAT"),
+                   "Copy Benchmark,SHARE,1\nBig,BIG,PROGRAM.EXE,,BIG.TXT,BIG.BMP,WIN95," + std::to_string(bytes) +
+                       ",yes,,,dosrun,win3xrun,win95run,winntrun,,PROGRAM.EXE\n");
+    const int folders = 20;
+    std::string block(static_cast<size_t>(bytes / files), '\0');
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>((i * 131) ^ (i >> 8));
+    for (int f = 0; f < files; ++f) {
+        char name[64];
+        snprintf(name, sizeof name, "DIR%02d", f % folders);
+        std::string folder = Join(TreeSource(work), name);
+        if (f < folders)
+            MakeFolders(folder);
+        snprintf(name, sizeof name, "F%05d.BIN", f);
+        block[0] = static_cast<char>(f);
+        WriteFileBytes(Join(folder, name), block);
+    }
+    printf("%s\n", TreeSource(work).c_str());
+    return 0;
+}
+
+// A dialog or message box of the process with that caption, or null.
+HWND DialogTitled(DWORD process, const std::string& caption)
+{
+    for (HWND box : VisibleWindowsOf(process, true))
+        if (WindowText(box) == caption)
+            return box;
+    return nullptr;
+}
+
+HWND WaitForDialog(const Program& program, const std::string& caption)
+{
+    double start = Now();
+    for (;;) {
+        if (HWND box = DialogTitled(program.Id(), caption))
+            return box;
+        if (Now() - start > 600)
+            Fail("no box \"" + caption + "\"");
+        ::Sleep(2);
+    }
+}
+
+void WaitGone(HWND window)
+{
+    while (::IsWindow(window))
+        ::Sleep(2);
+}
+
+// The files below a folder, all levels down.
+int CountFiles(const std::string& folder)
+{
+    int count = 0;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(Join(folder, "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do {
+        if (strcmp(found.cFileName, ".") == 0 || strcmp(found.cFileName, "..") == 0)
+            continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            count += CountFiles(Join(folder, found.cFileName));
+        else
+            ++count;
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return count;
+}
+
+HWND OkOf(HWND box) { return ::GetDlgItem(box, IDOK); }
+
+int CopyAndDelete(const std::string& exe, const std::string& work, int runs, double cpMs)
+{
+    std::string source = TreeSource(work);
+    double xcopy = 0, robocopy = 0, rmdir = 0;
+    {
+        std::vector<double> xs, rs, ds;
+        for (int i = 0; i < runs; ++i) {
+            std::string x = Join(work, "xcopy" + std::to_string(i));
+            std::string r = Join(work, "robocopy" + std::to_string(i));
+            double start = Now();
+            if (!RunToEnd("xcopy \"" + source + "\" \"" + x + "\" /E /I /Y"))
+                Fail("xcopy failed");
+            xs.push_back(Now() - start);
+            start = Now();
+            if (!RunToEnd("cmd /c rmdir /S /Q \"" + x + "\""))
+                Fail("rmdir failed");
+            ds.push_back(Now() - start);
+            start = Now();
+            // Wine's robocopy may be a stub that copies nothing: only a
+            // run that brought every file counts.
+            if (RunToEnd("robocopy \"" + source + "\" \"" + r + "\" /E") && CountFiles(r) == CountFiles(source))
+                rs.push_back(Now() - start);
+            RunToEnd("cmd /c rmdir /S /Q \"" + r + "\"");
+        }
+        xcopy = Median(xs);
+        robocopy = Median(rs);
+        rmdir = Median(ds);
+    }
+
+    Program program(exe, Join(work, kTreeFolder));
+    program.TimeToListed(1);
+    HWND main = program.MainWindow();
+    HWND list = Program::FindList(main);
+    ::SendMessageA(list, LB_SETSEL, TRUE, 0);
+    ::SendMessageA(list, LB_SETCARETINDEX, 0, FALSE);
+    ::PostMessageA(::GetParent(list), WM_COMMAND, MAKEWPARAM(5000, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    HWND copyButton = nullptr;
+    for (double start = Now(); !copyButton || !::IsWindowVisible(copyButton); ::Sleep(2)) {
+        if (Now() - start > 60)
+            Fail("no program screen");
+        copyButton = ChildById(main, 1001);
+    }
+
+    std::vector<double> copies, deletes;
+    for (int i = 0; i < runs; ++i) {
+        ::PostMessageA(copyButton, BM_CLICK, 0, 0);
+        HWND dialog = WaitForDialog(program, "Copy program to hard disk");
+        double start = Now();
+        ::PostMessageA(OkOf(dialog), BM_CLICK, 0, 0);
+        HWND report = WaitForDialog(program, "Copiar en el disco duro ");
+        copies.push_back(Now() - start);
+        ::PostMessageA(OkOf(report), BM_CLICK, 0, 0);
+        WaitGone(report);
+
+        ::PostMessageA(copyButton, BM_CLICK, 0, 0);
+        HWND question = WaitForDialog(program, "Delete Game");
+        start = Now();
+        ::PostMessageA(OkOf(question), BM_CLICK, 0, 0);
+        report = WaitForDialog(program, " Borrar a partir del disco duro ");
+        deletes.push_back(Now() - start);
+        ::PostMessageA(OkOf(report), BM_CLICK, 0, 0);
+        WaitGone(report);
+    }
+    double copy = Median(copies), erase = Median(deletes);
+    Report("copy by the program", Seconds(copy), "xcopy /E /I /Y " + Seconds(xcopy), copy / xcopy, "<= 1");
+    if (robocopy > 0)
+        Report("copy by the program", Seconds(copy), "robocopy /E " + Seconds(robocopy), copy / robocopy, "<= 1.5");
+    else
+        printf("copy by the program: no robocopy figure, this robocopy copies nothing (Wine's is a stub)\n");
+    if (cpMs > 0)
+        Report("copy by the program", Seconds(copy), "cp -r " + Seconds(cpMs / 1000), copy / (cpMs / 1000));
+    Report("delete by the program", Seconds(erase), "rmdir /S /Q " + Seconds(rmdir), erase / rmdir, "<= 1");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Options first, wherever they stand; the rest are the command's words.
+    int runs = 5, trips = 200, cpMs = 0;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        int* value = word == "--runs" ? &runs : word == "--trips" ? &trips : word == "--cp-ms" ? &cpMs : nullptr;
+        if (value && i + 1 < argc)
+            *value = atoi(argv[++i]);
+        else
+            args.push_back(word);
+    }
+    const std::string command = args.empty() ? std::string() : args[0];
+    if (command == "startup" && args.size() >= 5) {
+        std::vector<int> counts;
+        for (size_t i = 4; i < args.size(); ++i)
+            counts.push_back(atoi(args[i].c_str()));
+        return StartUp(args[1], args[2], args[3], counts, runs);
+    }
+    if (command == "switch" && args.size() == 3)
+        return Switching(args[1], args[2], trips);
+    if (command == "pictures" && args.size() == 2)
+        return Pictures(args[1], runs);
+    if (command == "make-tree" && args.size() == 5)
+        return MakeTree(args[1], args[2], atoi(args[3].c_str()), atoll(args[4].c_str()));
+    if (command == "copy" && args.size() == 3)
+        return CopyAndDelete(args[1], args[2], runs, cpMs);
+    Fail("usage: startup EXE SAMPLE_CD WORK COUNT... | switch EXE SAMPLE_CD | pictures WORK | "
+         "make-tree SAMPLE_CD WORK FILES BYTES | copy EXE WORK; options --runs N --trips N --cp-ms MS");
+}
