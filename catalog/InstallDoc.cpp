@@ -53,8 +53,11 @@ bool CInstallDoc::OnNewDocument()
 
 void CInstallDoc::ReadInstalledFolders()
 {
+    if (Programs.empty())
+        return;
+    RegisterSection section(CatalogTitle);
     for (ProgramRecord& program : Programs)
-        program.InstalledFolder = ReadInstalledFolder(CatalogTitle, program.Name);
+        program.InstalledFolder = section.ReadInstalledFolder(program.Name);
 }
 
 void CInstallDoc::ClassifyOs()

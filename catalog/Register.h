@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 
 // The installed-copies register: the profile file VORNE.INI in the Windows
 // directory, one section per catalog title, key = program name, value = the
@@ -11,6 +12,22 @@ constexpr size_t kRegisterValueChars = 127;
 
 // The hard-disk folder of a program's copy; empty when it has none.
 std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName);
+
+// The folders of many programs of one catalog, exactly as
+// ReadInstalledFolder gives them one by one, for the price of one read of
+// the catalog's section: a name with no key in it reads as empty without
+// asking the profile again. Each read of the profile opens the file anew.
+class RegisterSection {
+public:
+    explicit RegisterSection(std::string catalogTitle);
+
+    std::string ReadInstalledFolder(const std::string& programName) const;
+
+private:
+    std::string m_catalogTitle;
+    std::unordered_set<std::string> m_keyForms;  // AsciiKeyForm of each key that may match a name
+    bool m_askForEveryName = false;               // the section could not be read whole
+};
 
 // Whether a register value names a hard-disk copy: more than two
 // characters, so a bare drive such as D: does not.

@@ -15,6 +15,11 @@ public:
         return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
     }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
+    // Reserves room for `items` more items holding `bytes` of text in all.
+    void InitStorage(size_t items, size_t bytes)
+    {
+        SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(items), static_cast<LPARAM>(bytes));
+    }
     int GetCount() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0)); }
     int GetCurSel() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0)); }
     DWORD_PTR GetItemData(int index) const

@@ -44,6 +44,13 @@ void CInstallView::OnInitialUpdate()
     // The framework repeats the initial update on New and Open: start over,
     // so each program is listed once.
     m_programList.ResetContent();
+    // A list that repaints, and grows its storage, on every item takes
+    // many times as long on a large CD.
+    size_t textBytes = 0;
+    for (const ProgramRecord& program : doc->Programs)
+        textBytes += program.Name.size() + 1;
+    m_programList.SetRedraw(false);
+    m_programList.InitStorage(doc->Programs.size(), textBytes);
     for (size_t i = 0; i < doc->Programs.size(); ++i) {
         int position = m_programList.AddString(doc->Programs[i].Name);
         // The list sorts by the locale's collation, which need not be the
@@ -51,6 +58,8 @@ void CInstallView::OnInitialUpdate()
         if (position >= 0)
             m_programList.SetItemData(position, i);
     }
+    m_programList.SetRedraw(true);
+    m_programList.Invalidate();
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(doc->CatalogTitle);
 }
