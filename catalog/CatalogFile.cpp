@@ -1,5 +1,7 @@
 #include "catalog/CatalogFile.h"
 
+#include <utility>
+
 CatalogError ReadCatalogFile(CStdioFile& file, Catalog& catalog)
 {
     std::string bytes;
@@ -9,5 +11,5 @@ CatalogError ReadCatalogFile(CStdioFile& file, Catalog& catalog)
         // A read that fails part way ends the text there, as the end of
         // the file would.
     }
-    return ReadCatalog(bytes, catalog);
+    return ReadCatalog(std::move(bytes), catalog);
 }

@@ -1,10 +1,19 @@
 #include "catalog/CatalogReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <limits>
 
 #include "catalog/TextLines.h"
+
+namespace {
+
+// The run-time's tolower in the "C" locale, which the program never leaves,
+// without a call per letter: it changes A to Z alone.
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
 
 bool EqualsIgnoringCase(const std::string& text, const char* word)
 {
@@ -12,7 +21,7 @@ bool EqualsIgnoringCase(const std::string& text, const char* word)
     if (text.size() != length)
         return false;
     for (size_t i = 0; i < length; ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(word[i])))
+        if (AsciiLower(text[i]) != AsciiLower(word[i]))
             return false;
     return true;
 }
@@ -86,16 +95,18 @@ ProgramRecord ParseRecordLine(const std::string& line)
     return r;
 }
 
-CatalogError ReadCatalog(const std::string& bytes, Catalog& catalog)
+CatalogError ReadCatalog(std::string bytes, Catalog& catalog)
 {
     catalog = Catalog();
-    TextModeLines lines(bytes);
+    const size_t lineCount = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    TextModeLines lines(std::move(bytes));
     std::string line;
     if (!lines.ReadLine(line))
         return CatalogError::NoHeader;
     catalog.Header = ParseHeaderLine(line);
     if (catalog.Header.ProgramCount < 0)
         catalog.Header.ProgramCount = 0;
+    catalog.Programs.reserve(std::min(static_cast<size_t>(catalog.Header.ProgramCount), lineCount));
 
     for (int32_t i = 0; i < catalog.Header.ProgramCount; ++i) {
         if (!lines.ReadLine(line))

@@ -58,6 +58,9 @@ struct Catalog {
 
 // Reads the header and then ProgramCount record lines from the bytes of
 // INSTALL.DAT, split as TextModeLines splits them; a count below 0 reads as
-// an empty catalog. Records are added as their lines arrive, so a count
-// larger than the file costs nothing before the file runs out.
-CatalogError ReadCatalog(const std::string& bytes, Catalog& catalog);
+// an empty catalog. Room is made for as many records as the count names
+// and the bytes hold lines, so a count larger than the file costs nothing,
+// and a large catalog is not moved as it grows. Pass the bytes with
+// std::move where they are not needed after: they are held only until the
+// records are read.
+CatalogError ReadCatalog(std::string bytes, Catalog& catalog);

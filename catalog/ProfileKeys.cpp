@@ -8,21 +8,28 @@ bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
 
 }  // namespace
 
-std::optional<std::string> AsciiKeyForm(const std::string& text)
+bool AsciiKeyFormInto(const std::string& text, std::string& form)
 {
     size_t first = 0, last = text.size();
     while (first < last && IsBlankOrControl(static_cast<unsigned char>(text[first])))
         ++first;
     while (last > first && IsBlankOrControl(static_cast<unsigned char>(text[last - 1])))
         --last;
-    std::string form;
-    form.reserve(last - first);
+    form.clear();
     for (size_t i = first; i < last; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c > 127)
-            return std::nullopt;
+            return false;
         form += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
+    return true;
+}
+
+std::optional<std::string> AsciiKeyForm(const std::string& text)
+{
+    std::string form;
+    if (!AsciiKeyFormInto(text, form))
+        return std::nullopt;
     return form;
 }
 
@@ -42,6 +49,13 @@ std::vector<std::string> SectionKeys(const char* block, size_t length)
 
 bool NeedsOwnRead(const std::string& name)
 {
-    std::optional<std::string> form = AsciiKeyForm(name);
-    return !form || form->empty() || (*form)[0] == ';';
+    size_t first = 0;
+    while (first < name.size() && IsBlankOrControl(static_cast<unsigned char>(name[first])))
+        ++first;
+    if (first == name.size() || name[first] == ';')
+        return true;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) > 127)
+            return true;
+    return false;
 }

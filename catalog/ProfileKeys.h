@@ -14,6 +14,9 @@
 // control characters around it cut off, its letters made small. Nothing for
 // text with a byte above 127, whose case rules belong to the code page.
 std::optional<std::string> AsciiKeyForm(const std::string& text);
+// The same into `form`, whose room is kept from call to call; false for
+// text that is not plain ASCII.
+bool AsciiKeyFormInto(const std::string& text, std::string& form);
 
 // The keys of a section as the section read gives it: "key=value" strings,
 // each ending in a NUL, the last one followed by a second NUL. A line

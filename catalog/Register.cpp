@@ -80,11 +80,11 @@ RegisterSection::RegisterSection(std::string catalogTitle) : m_catalogTitle(std:
     }
 }
 
-std::string RegisterSection::ReadInstalledFolder(const std::string& programName) const
+std::string RegisterSection::ReadInstalledFolder(const std::string& programName)
 {
-    if (!m_askForEveryName && !NeedsOwnRead(programName) && !m_keyForms.count(*AsciiKeyForm(programName)))
-        return std::string();
-    return ::ReadInstalledFolder(m_catalogTitle, programName);
+    bool mayHaveKey = m_askForEveryName || NeedsOwnRead(programName) ||
+                      (!m_keyForms.empty() && AsciiKeyFormInto(programName, m_form) && m_keyForms.count(m_form));
+    return mayHaveKey ? ::ReadInstalledFolder(m_catalogTitle, programName) : std::string();
 }
 
 bool NamesHardDiskCopy(const std::string& installedFolder) { return installedFolder.size() > 2; }

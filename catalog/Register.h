@@ -21,12 +21,13 @@ class RegisterSection {
 public:
     explicit RegisterSection(std::string catalogTitle);
 
-    std::string ReadInstalledFolder(const std::string& programName) const;
+    std::string ReadInstalledFolder(const std::string& programName);
 
 private:
     std::string m_catalogTitle;
     std::unordered_set<std::string> m_keyForms;  // AsciiKeyForm of each key that may match a name
     bool m_askForEveryName = false;               // the section could not be read whole
+    std::string m_form;                           // room for a name's form, kept between reads
 };
 
 // Whether a register value names a hard-disk copy: more than two

@@ -1,5 +1,7 @@
 #include "framework/File.h"
 
+#include <algorithm>
+
 namespace {
 
 CFileException::Cause CauseOf(DWORD error)
@@ -91,7 +93,29 @@ DWORD CFile::GetLength() const
 
 void CFile::ReadToEnd(std::string& bytes)
 {
-    char buffer[4096];
-    for (UINT read; (read = Read(buffer, sizeof buffer)) > 0;)
-        bytes.append(buffer, read);
+    // Room for the rest of the file first, read into in large pieces: a
+    // buffer that doubles as it grows would hold a large file twice over.
+    constexpr DWORD kMostReserved = 256u << 20;
+    constexpr UINT kPiece = 1u << 20;
+    DWORD length = GetLength();
+    DWORD position = Seek(0, current);
+    size_t start = bytes.size();
+    size_t filled = start;
+    // One byte more than the file holds, so that the read that finds its
+    // end has room and nothing grows.
+    bytes.resize(start + (length > position ? std::min(length - position, kMostReserved) : 0) + 1);
+    try {
+        for (;;) {
+            if (filled == bytes.size())
+                bytes.resize(filled + kPiece);  // the file grew, or was larger than reserved
+            UINT read = Read(&bytes[filled], static_cast<UINT>(std::min<size_t>(bytes.size() - filled, kPiece)));
+            if (read == 0)
+                break;
+            filled += read;
+        }
+    } catch (...) {
+        bytes.resize(filled);
+        throw;
+    }
+    bytes.resize(filled);
 }

@@ -47,6 +47,11 @@ double Now()
 
 double Median(std::vector<double> samples)
 {
+    if (getenv("BENCH_SAMPLES")) {
+        for (double sample : samples)
+            fprintf(stderr, " %.3f", sample);
+        fprintf(stderr, "\n");
+    }
     if (samples.empty())
         return 0;
     std::sort(samples.begin(), samples.end());
@@ -198,9 +203,11 @@ public:
     }
 
     // Seconds from the start until the main window is up with `count`
-    // programs listed; polls often, never blocking on the busy program.
+    // programs listed. Waits for the program's first wait for input, so
+    // that no polling competes with its start-up for the Wine server.
     double TimeToListed(int count) const
     {
+        ::WaitForInputIdle(m_process.hProcess, INFINITE);
         for (;;) {
             if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0)
                 Fail("install.exe ended during its start-up");
@@ -211,7 +218,7 @@ public:
                     static_cast<int>(listed) == count)
                     return Now() - m_started;
             }
-            ::Sleep(2);
+            ::Sleep(5);
         }
     }
 
@@ -332,39 +339,37 @@ int StartUp(const std::string& exe, const std::string& sampleCd, const std::stri
     CopySamplePictures(sampleCd, empty);
     WriteRegister(counts.empty() ? 1 : counts.back());
 
-    std::vector<SIZE_T> emptyPeaks;
-    double emptyStart = MedianOf(runs, [&] {
-        Program program(exe, empty);
-        double took = program.TimeToListed(0);
-        emptyPeaks.push_back(program.PeakWorkingSet());
-        return took;
-    });
-    std::sort(emptyPeaks.begin(), emptyPeaks.end());
-    Report("start-up, empty catalog", Seconds(emptyStart), "", 1);
-
+    // Start-ups with and without records take turns, so that both see the
+    // same machine; twice the runs, as a start-up varies more than a fill.
     for (int count : counts) {
         size_t catalogBytes = 0;
         std::string root = MakeCatalogCd(work, count, catalogBytes);
         CopySamplePictures(sampleCd, root);
         std::vector<std::string> names = ProgramNames(count);
         double floor = MedianOf(runs, [&] { return SortedListFill(names); });
-        SIZE_T peak = 0;
-        double start = MedianOf(runs, [&] {
+        std::vector<double> emptyStarts, starts;
+        SIZE_T emptyPeak = ~SIZE_T(0), peak = 0;
+        for (int i = 0; i < 2 * runs - 1; ++i) {
+            {
+                Program program(exe, empty);
+                emptyStarts.push_back(program.TimeToListed(0));
+                emptyPeak = std::min(emptyPeak, program.PeakWorkingSet());
+            }
             Program program(exe, root);
-            double took = program.TimeToListed(count);
+            starts.push_back(program.TimeToListed(count));
             peak = std::max(peak, program.PeakWorkingSet());
-            return took;
-        });
+        }
+        double emptyStart = Median(emptyStarts), start = Median(starts);
         double added = start - emptyStart;
         std::string label = std::to_string(count) + " records";
         Report("sorted list box fill, " + label, Seconds(floor), "(floor)", 1);
-        Report("start-up, " + label, Seconds(start) + " - empty = " + Seconds(added), "floor " + Seconds(floor),
-               added / floor, "<= 1.25");
-        double allowed = 3.0 * static_cast<double>(catalogBytes) + static_cast<double>(emptyPeaks.front());
+        Report("start-up, " + label, Seconds(start) + " - empty " + Seconds(emptyStart),
+               "floor " + Seconds(floor), added / floor, "<= 1.25");
+        double allowed = 3.0 * static_cast<double>(catalogBytes) + static_cast<double>(emptyPeak);
         char measured[64], reference[96];
         snprintf(measured, sizeof measured, "peak %.1f MB", static_cast<double>(peak) / 1048576);
         snprintf(reference, sizeof reference, "3 x %.1f MB + empty %.1f MB", catalogBytes / 1048576.0,
-                 emptyPeaks.front() / 1048576.0);
+                 emptyPeak / 1048576.0);
         Report("working set, " + label, measured, reference, static_cast<double>(peak) / allowed, "<= 1");
     }
     return 0;
