@@ -160,6 +160,11 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_CLOSE:
+        // A dialog or message box that is up has disabled the frame and
+        // runs inside a handler of one of its views: closing now would
+        // destroy that view under it. The close waits for the answer.
+        if (!::IsWindowEnabled(m_hWnd))
+            return 0;
         if (!FindMessageEntry(WM_CLOSE)) {
             DestroyWindow();
             return 0;

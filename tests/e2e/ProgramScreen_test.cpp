@@ -164,6 +164,33 @@ TEST_F(ProgramScreen, MissingDescriptionIsReportedWithItsPath)
     EXPECT_EQ(WindowText(s.description), "");
 }
 
+// A box disables the main window and runs inside a handler of the program
+// screen: a close that arrives then (from the task list, or a script)
+// waits until the box is answered, instead of destroying the screen the
+// box returns into.
+TEST_F(ProgramScreen, CloseWhileABoxIsUpWaitsForTheAnswer)
+{
+    program = std::make_unique<ProgramDriver>(cd.Root());
+    s = FindScreens(*program);
+    ASSERT_NE(s.list, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCOUNT, 0, 0) > NoDescription; }));
+    DoubleClickListItem(s.list, NoDescription);
+    HWND box = program->WaitForDialogTitled("Error Loading Diz");
+    ASSERT_NE(box, nullptr);
+
+    PostMessageA(s.main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntilHandled(s.list));
+    EXPECT_FALSE(program->HasExited());
+    EXPECT_TRUE(IsWindow(box));
+
+    PressButton(FindButton(box, "OK"));
+    ASSERT_TRUE(program->WaitForNoDialog());
+    ASSERT_TRUE(WaitUntilHandled(s.list));
+    EXPECT_FALSE(program->HasExited());
+    PostMessageA(s.main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program->WaitForExit(), 0);
+}
+
 struct RegisterCase {
     const char* value;
     bool copied;
