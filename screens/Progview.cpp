@@ -195,6 +195,14 @@ void Progview::ShowSelectedProgram()
         MessageBox(descriptionPath, "Error Loading Diz", MB_ICONEXCLAMATION);
         m_loadedText.clear();
     }
+    // A visible edit with a scroll bar redraws that bar as it takes a new
+    // text, several times over and slowly: the text goes in out of sight,
+    // and the box is drawn once with the rest of the screen.
+    bool outOfSight = m_descriptionEdit.IsWindowVisible() && ::GetFocus() != m_descriptionEdit.GetSafeHwnd();
+    if (outOfSight)
+        m_descriptionEdit.ShowWindow(SW_HIDE);
     m_descriptionEdit.SetWindowText(m_loadedText);
+    if (outOfSight)
+        m_descriptionEdit.ShowWindow(SW_SHOWNA);
     InvalidateRect(PlaceOf(kDescription), true);
 }

@@ -411,9 +411,17 @@ int Switching(const std::string& exe, const std::string& sampleCd, int trips)
     HWND main = program.MainWindow();
     HWND list = Program::FindList(main);
     HWND catalogView = ::GetParent(list);
-    ::SendMessageA(list, LB_SETSEL, TRUE, 0);
-    ::SendMessageA(list, LB_SETCARETINDEX, 0, FALSE);
+    const int listed = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    int next = 0;
 
+    // Each trip opens the next program of the list, as a user looking
+    // through the CD does.
+    auto selectNext = [&] {
+        ::SendMessageA(list, LB_SETSEL, FALSE, -1);
+        ::SendMessageA(list, LB_SETSEL, TRUE, next);
+        ::SendMessageA(list, LB_SETCARETINDEX, next, FALSE);
+        next = (next + 1) % listed;
+    };
     auto toProgram = [&] {
         ::SendMessageA(catalogView, WM_COMMAND, MAKEWPARAM(5000, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
         PaintDue(main);
@@ -424,6 +432,7 @@ int Switching(const std::string& exe, const std::string& sampleCd, int trips)
         PaintDue(main);
     };
     // The first switch makes the program screen.
+    selectNext();
     toProgram();
     back = ChildById(main, 6001);
     if (!back || !::IsWindowVisible(back))
@@ -435,6 +444,7 @@ int Switching(const std::string& exe, const std::string& sampleCd, int trips)
 
     std::vector<double> forth, backs;
     for (int i = 0; i < trips; ++i) {
+        selectNext();
         double start = Now();
         toProgram();
         double middle = Now();
@@ -448,6 +458,7 @@ int Switching(const std::string& exe, const std::string& sampleCd, int trips)
         RepaintNow(catalogView);
         catalogPaints.push_back(Now() - start);
     }
+    selectNext();
     toProgram();
     for (int i = 0; i < trips; ++i) {
         double start = Now();
