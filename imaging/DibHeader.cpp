@@ -166,7 +166,7 @@ std::string DibRefusalText(DibRefusal refusal, const BmpFileHeader& file, const 
         return "its info header has " + to_string(info.size) + " bytes" + InfoHeaderName(info.size) +
                ", and only 40-byte headers are drawn: save it as a Windows BMP with a 40-byte header "
                "(BITMAPINFOHEADER): in GIMP, Export As .bmp with 'Do not write color space information' "
-               "ticked; in Paint .NET/ImageMagick: `convert in.png BMP3:out.bmp`";
+               "ticked; with ImageMagick: `convert in.png BMP3:out.bmp`";
     case DibRefusal::BitCount:
         return to_string(info.bitCount) + " bits a pixel; only 1, 4, 8, 16, 24 and 32 are drawn";
     case DibRefusal::Compression:
