@@ -6,31 +6,33 @@ namespace {
 
 bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
 
-}  // namespace
-
-bool AsciiKeyFormInto(const std::string& text, std::string& form)
+// Where the text is once the blanks around it are cut off.
+void Trimmed(const std::string& text, size_t& first, size_t& last)
 {
-    size_t first = 0, last = text.size();
+    first = 0;
+    last = text.size();
     while (first < last && IsBlankOrControl(static_cast<unsigned char>(text[first])))
         ++first;
     while (last > first && IsBlankOrControl(static_cast<unsigned char>(text[last - 1])))
         --last;
-    form.clear();
+}
+
+char AsciiLower(unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+
+}  // namespace
+
+std::optional<uint64_t> AsciiKeyHash(const std::string& text)
+{
+    size_t first, last;
+    Trimmed(text, first, last);
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
     for (size_t i = first; i < last; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c > 127)
-            return false;
-        form += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            return std::nullopt;
+        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
     }
-    return true;
-}
-
-std::optional<std::string> AsciiKeyForm(const std::string& text)
-{
-    std::string form;
-    if (!AsciiKeyFormInto(text, form))
-        return std::nullopt;
-    return form;
+    return hash;
 }
 
 std::vector<std::string> SectionKeys(const char* block, size_t length)
@@ -49,10 +51,9 @@ std::vector<std::string> SectionKeys(const char* block, size_t length)
 
 bool NeedsOwnRead(const std::string& name)
 {
-    size_t first = 0;
-    while (first < name.size() && IsBlankOrControl(static_cast<unsigned char>(name[first])))
-        ++first;
-    if (first == name.size() || name[first] == ';')
+    size_t first, last;
+    Trimmed(name, first, last);
+    if (first == last || name[first] == ';')
         return true;
     for (char c : name)
         if (static_cast<unsigned char>(c) > 127)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +11,11 @@
 // without asking again. Nothing here uses Win32, so it also builds for the
 // host.
 
-// The form in which a plain ASCII key or name is compared: the blanks and
-// control characters around it cut off, its letters made small. Nothing for
-// text with a byte above 127, whose case rules belong to the code page.
-std::optional<std::string> AsciiKeyForm(const std::string& text);
-// The same into `form`, whose room is kept from call to call; false for
-// text that is not plain ASCII.
-bool AsciiKeyFormInto(const std::string& text, std::string& form);
+// A hash of a key or a name of plain ASCII as the profile compares it: the
+// blanks and control characters around it cut off, its letters made small.
+// Texts that compare equal hash equal. Nothing for text with a byte above
+// 127, whose case rules belong to the code page.
+std::optional<uint64_t> AsciiKeyHash(const std::string& text);
 
 // The keys of a section as the section read gives it: "key=value" strings,
 // each ending in a NUL, the last one followed by a second NUL. A line

@@ -18,7 +18,7 @@ bool IsWideBlank(wchar_t c) { return c <= L' ' || ::iswspace(c); }
 // profile's case rules, through a letter whose other case is ASCII (the
 // dotless i, the long s, the Kelvin sign): what it becomes in either case,
 // blanks cut off, when that is all ASCII.
-void AddCaseFormsOf(const std::string& key, std::unordered_set<std::string>& forms)
+void AddCaseFormsOf(const std::string& key, std::unordered_set<uint64_t>& hashes)
 {
     int length = ::MultiByteToWideChar(CP_ACP, 0, key.data(), static_cast<int>(key.size()), nullptr, 0);
     if (length <= 0)
@@ -43,8 +43,8 @@ void AddCaseFormsOf(const std::string& key, std::unordered_set<std::string>& for
             ascii += static_cast<char>(cased[i]);
         }
         if (plain)
-            if (std::optional<std::string> form = AsciiKeyForm(ascii))
-                forms.insert(*form);
+            if (std::optional<uint64_t> hash = AsciiKeyHash(ascii))
+                hashes.insert(*hash);
     }
 }
 
@@ -73,17 +73,17 @@ RegisterSection::RegisterSection(std::string catalogTitle) : m_catalogTitle(std:
         block.resize(block.size() * 2);
     }
     for (const std::string& key : SectionKeys(block.data(), length)) {
-        if (std::optional<std::string> form = AsciiKeyForm(key))
-            m_keyForms.insert(*form);
+        if (std::optional<uint64_t> hash = AsciiKeyHash(key))
+            m_keyHashes.insert(*hash);
         else
-            AddCaseFormsOf(key, m_keyForms);
+            AddCaseFormsOf(key, m_keyHashes);
     }
 }
 
-std::string RegisterSection::ReadInstalledFolder(const std::string& programName)
+std::string RegisterSection::ReadInstalledFolder(const std::string& programName) const
 {
     bool mayHaveKey = m_askForEveryName || NeedsOwnRead(programName) ||
-                      (!m_keyForms.empty() && AsciiKeyFormInto(programName, m_form) && m_keyForms.count(m_form));
+                      (!m_keyHashes.empty() && m_keyHashes.count(*AsciiKeyHash(programName)));
     return mayHaveKey ? ::ReadInstalledFolder(m_catalogTitle, programName) : std::string();
 }
 

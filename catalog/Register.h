@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -16,18 +17,18 @@ std::string ReadInstalledFolder(const std::string& catalogTitle, const std::stri
 // The folders of many programs of one catalog, exactly as
 // ReadInstalledFolder gives them one by one, for the price of one read of
 // the catalog's section: a name with no key in it reads as empty without
-// asking the profile again. Each read of the profile opens the file anew.
+// asking the profile again (a hash that two forms share only costs a read).
+// Each read of the profile opens the file anew.
 class RegisterSection {
 public:
     explicit RegisterSection(std::string catalogTitle);
 
-    std::string ReadInstalledFolder(const std::string& programName);
+    std::string ReadInstalledFolder(const std::string& programName) const;
 
 private:
     std::string m_catalogTitle;
-    std::unordered_set<std::string> m_keyForms;  // AsciiKeyForm of each key that may match a name
-    bool m_askForEveryName = false;               // the section could not be read whole
-    std::string m_form;                           // room for a name's form, kept between reads
+    std::unordered_set<uint64_t> m_keyHashes;  // AsciiKeyHash of each key that may match a name
+    bool m_askForEveryName = false;            // the section could not be read whole
 };
 
 // Whether a register value names a hard-disk copy: more than two

@@ -95,6 +95,20 @@ private:
         std::stable_sort(m_findings.begin(), files, [](const Finding& a, const Finding& b) { return a.line < b.line; });
     }
 
+    // Whether a record's file below DATA\ is there to be looked into, as
+    // `relative`; a file it names but that is missing is an error.
+    bool NamesDataFile(const std::string& collection, const std::string& field, const char* kind, const char* what,
+                       const std::string& name, int line, std::string& relative)
+    {
+        if (field.empty())
+            return false;
+        relative = DataFilePath(collection, field);
+        if (IsFile(FullPath(relative)))
+            return true;
+        Add(Severity::Error, kind, kCatalogFile, line, name + ": " + what + " " + relative + " is missing");
+        return false;
+    }
+
     void CheckRecordFiles(const std::string& collection, const ProgramRecord& record, int line)
     {
         const ActionStates actions = EnabledActions(record);
@@ -121,22 +135,12 @@ private:
                 Add(Severity::Error, "missing-manual", kCatalogFile, line,
                     name + ": the manual " + Relative(path) + " is missing");
         }
-        if (!record.DescriptionFile.empty()) {
-            std::string relative = DataFilePath(collection, record.DescriptionFile);
-            if (!IsFile(FullPath(relative)))
-                Add(Severity::Error, "missing-description", kCatalogFile, line,
-                    name + ": the description " + relative + " is missing");
-            else
-                CheckDescriptionLines(relative);
-        }
-        if (!record.ScreenshotFile.empty()) {
-            std::string relative = DataFilePath(collection, record.ScreenshotFile);
-            if (!IsFile(FullPath(relative)))
-                Add(Severity::Error, "missing-screenshot", kCatalogFile, line,
-                    name + ": the screenshot " + relative + " is missing");
-            else
-                CheckPicture(relative, "the screenshot");
-        }
+        if (std::string relative; NamesDataFile(collection, record.DescriptionFile, "missing-description",
+                                                "the description", name, line, relative))
+            CheckDescriptionLines(relative);
+        if (std::string relative; NamesDataFile(collection, record.ScreenshotFile, "missing-screenshot",
+                                                "the screenshot", name, line, relative))
+            CheckPicture(relative, "the screenshot");
         CheckFolderSize(programFolder, record, line);
     }
 

@@ -477,30 +477,17 @@ int Switching(const std::string& exe, const std::string& sampleCd, int trips)
 
 // ---- pictures --------------------------------------------------------------
 
+// An 8-bit picture with a full colour table and a diagonal pattern.
 std::string Bmp8(int width, int height)
 {
     const uint32_t rowBytes = (static_cast<uint32_t>(width) + 3) & ~3u;
-    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
-    std::string file;
-    auto put16 = [&](uint32_t v) { file += char(v & 0xFF); file += char((v >> 8) & 0xFF); };
-    auto put32 = [&](uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
-    file += "BM";
-    put32(14 + 40 + 1024 + imageBytes);
-    put32(0);
-    put32(14 + 40 + 1024);
-    put32(40);
-    put32(static_cast<uint32_t>(width));
-    put32(static_cast<uint32_t>(height));
-    put16(1);
-    put16(8);
-    put32(0);
-    put32(imageBytes);
-    put32(2835);
-    put32(2835);
-    put32(256);
-    put32(0);
-    for (int i = 0; i < 256; ++i)
-        put32(static_cast<uint32_t>((i << 16) | ((255 - i) << 8) | (i * 7 & 255)));
+    std::string file = BmpHeaders(width, height, 8, 256, rowBytes * static_cast<uint32_t>(height));
+    for (uint32_t i = 0; i < 256; ++i) {
+        file += char(i * 7 & 255);
+        file += char(255 - i);
+        file += char(i);
+        file += '\0';
+    }
     for (int y = 0; y < height; ++y)
         for (uint32_t x = 0; x < rowBytes; ++x)
             file += char((x + static_cast<uint32_t>(y)) & 255);

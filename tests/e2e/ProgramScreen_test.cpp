@@ -50,6 +50,17 @@ protected:
         return s.list && OpenProgram(*program, s, row);
     }
 
+    // Starts the program and double-clicks list position `row`, waiting for
+    // nothing after: a box may come up first.
+    void StartAndDoubleClick(int row)
+    {
+        program = std::make_unique<ProgramDriver>(cd.Root());
+        s = FindScreens(*program);
+        ASSERT_NE(s.list, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCOUNT, 0, 0) > row; }));
+        DoubleClickListItem(s.list, row);
+    }
+
     HWND Button(int id) const { return ChildById(s.programView, id); }
 
     // The colour a button shows now.
@@ -149,11 +160,7 @@ TEST_F(ProgramScreen, DescriptionLinesEndInCarriageReturnAndLineFeed)
 
 TEST_F(ProgramScreen, MissingDescriptionIsReportedWithItsPath)
 {
-    program = std::make_unique<ProgramDriver>(cd.Root());
-    s = FindScreens(*program);
-    ASSERT_NE(s.list, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCOUNT, 0, 0) > NoDescription; }));
-    DoubleClickListItem(s.list, NoDescription);
+    ASSERT_NO_FATAL_FAILURE(StartAndDoubleClick(NoDescription));
     HWND box = program->WaitForDialog();
     ExpectMessageBox(box, "Error Loading Diz", "CD1\\DATA\\MISSING.TXT", s.main);
     PressButton(FindButton(box, "OK"));
@@ -170,11 +177,7 @@ TEST_F(ProgramScreen, MissingDescriptionIsReportedWithItsPath)
 // box returns into.
 TEST_F(ProgramScreen, CloseWhileABoxIsUpWaitsForTheAnswer)
 {
-    program = std::make_unique<ProgramDriver>(cd.Root());
-    s = FindScreens(*program);
-    ASSERT_NE(s.list, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCOUNT, 0, 0) > NoDescription; }));
-    DoubleClickListItem(s.list, NoDescription);
+    ASSERT_NO_FATAL_FAILURE(StartAndDoubleClick(NoDescription));
     HWND box = program->WaitForDialogTitled("Error Loading Diz");
     ASSERT_NE(box, nullptr);
 

@@ -4,28 +4,28 @@
 
 namespace {
 
-TEST(ProfileKeys, PlainNamesCompareWithoutCaseOrTheBlanksAroundThem)
+TEST(ProfileKeys, PlainNamesHashAlikeWhenTheProfileTakesThemForOneKey)
 {
     struct {
-        const char* text;
-        const char* form;  // null: not plain ASCII
+        const char* a;
+        const char* b;
+        bool alike;
     } const cases[] = {
-        {"Chess", "chess"},
-        {"  CHESS\t", "chess"},
-        {"Space Invaders", "space invaders"},
-        {"\x1A" "Ctrl Z\x1A", "ctrl z"},
-        {"", ""},
-        {"   ", ""},
-        {"Caf\xE9", nullptr},
-        {"\x80", nullptr},
+        {"Chess", "  CHESS\t", true},
+        {"Space Invaders", "space invaders", true},
+        {"\x1A" "Ctrl Z\x1A", "ctrl z", true},
+        {"", "   ", true},
+        {"Chess", "Chest", false},
+        {"Space Invaders", "SpaceInvaders", false},
+        {"a[b", "A{B", false},  // the letters alone change case
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::optional<std::string> form = AsciiKeyForm(c.text);
-        ASSERT_EQ(form.has_value(), c.form != nullptr);
-        if (form)
-            EXPECT_EQ(*form, c.form);
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        ASSERT_TRUE(AsciiKeyHash(c.a) && AsciiKeyHash(c.b));
+        EXPECT_EQ(*AsciiKeyHash(c.a) == *AsciiKeyHash(c.b), c.alike);
     }
+    EXPECT_FALSE(AsciiKeyHash("Caf\xE9"));
+    EXPECT_FALSE(AsciiKeyHash("\x80"));
 }
 
 TEST(ProfileKeys, NamesTheSectionReadCannotSpeakForAreReadOnTheirOwn)
