@@ -4,13 +4,11 @@
 #include <vector>
 
 // One file of a walked folder tree: the folder text exactly as the walk was
-// given it for that folder, the file's name, its size and whether it is
-// read-only (as files on a CD are).
+// given it for that folder, the file's name and its size.
 struct FileListEntry {
     std::string Folder;
     std::string Name;
     uint32_t SizeBytes = 0;
-    bool ReadOnly = false;
 };
 
 // The files of one folder tree, in walk order. Room for 2048 entries is made

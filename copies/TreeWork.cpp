@@ -10,6 +10,8 @@ bool IsFolder(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 void ClearReadOnly(const std::string& path)
 {
     DWORD attributes = ::GetFileAttributesA(path.c_str());
@@ -50,7 +52,7 @@ void CollectFrom(FileList& files, const std::string& folder)
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             CollectFrom(files, JoinFolder(folder, name));
         else
-            files.Add({folder, name, entry.nFileSizeLow, (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0});
+            files.Add({folder, name, entry.nFileSizeLow});
     } while (listing.Next());
 }
 
@@ -90,9 +92,6 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
     };
     uint64_t bytesDone = 0;
     size_t filesDone = 0;
-    // Each file system call costs a round trip to the system: the folders
-    // are made once per folder, and a file's attributes are asked once.
-    std::string folderMade;
     for (const FileListEntry& entry : files.Entries()) {
         if (progress.CancelRequested())
             return undo(CopyOutcome::Cancelled);
@@ -101,14 +100,9 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
         std::string target = JoinFolder(targetFolder, entry.Name);
         progress.Report(target, filesDone, bytesDone);
 
-        if (targetFolder != folderMade) {
-            MakeFolderChain(targetFolder, &outcome.madeFolders);
-            folderMade = targetFolder;
-        }
-        DWORD earlier = ::GetFileAttributesA(target.c_str());
-        bool existed = earlier != INVALID_FILE_ATTRIBUTES;
-        if (existed && (earlier & FILE_ATTRIBUTE_READONLY))  // an earlier copy's file is replaced too
-            ::SetFileAttributesA(target.c_str(), earlier & ~FILE_ATTRIBUTE_READONLY);
+        MakeFolderChain(targetFolder, &outcome.madeFolders);
+        bool existed = Exists(target);
+        ClearReadOnly(target);  // an earlier copy's file is replaced too
         if (!::CopyFileA(source.c_str(), target.c_str(), FALSE)) {
             outcome.failedFile = target;
             outcome.error = ::GetLastError();
@@ -118,8 +112,7 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
         }
         if (!existed)
             outcome.newFiles.push_back(target);
-        if (entry.ReadOnly)
-            ClearReadOnly(target);  // the copy is read-only as its file on the CD is
+        ClearReadOnly(target);  // files from the CD are read-only
         bytesDone += entry.SizeBytes;
         ++filesDone;
     }
