@@ -43,7 +43,7 @@ work_host="$WINEPREFIX/drive_c/bench"
 work='C:\bench'
 mkdir -p "$work_host"
 
-echo "Start-up and memory (median of $((runs * 2 - 1)), the list box fill of $runs):"
+echo "Start-up and memory (median of $((runs * 3)), the list box fill of $runs):"
 wine "$bench" startup "$exe" "$sample" "$work" "${counts[@]}" --runs "$runs"
 
 echo "Screen switching:"

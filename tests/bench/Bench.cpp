@@ -340,7 +340,7 @@ int StartUp(const std::string& exe, const std::string& sampleCd, const std::stri
     WriteRegister(counts.empty() ? 1 : counts.back());
 
     // Start-ups with and without records take turns, so that both see the
-    // same machine; twice the runs, as a start-up varies more than a fill.
+    // same machine; three times the runs, as a start-up varies more than a fill.
     for (int count : counts) {
         size_t catalogBytes = 0;
         std::string root = MakeCatalogCd(work, count, catalogBytes);
@@ -349,7 +349,7 @@ int StartUp(const std::string& exe, const std::string& sampleCd, const std::stri
         double floor = MedianOf(runs, [&] { return SortedListFill(names); });
         std::vector<double> emptyStarts, starts;
         SIZE_T emptyPeak = ~SIZE_T(0), peak = 0;
-        for (int i = 0; i < 2 * runs - 1; ++i) {
+        for (int i = 0; i < 3 * runs; ++i) {
             {
                 Program program(exe, empty);
                 emptyStarts.push_back(program.TimeToListed(0));
