@@ -6,6 +6,7 @@
 // fails on a slow machine.
 //
 //   bench.exe startup INSTALL_EXE SAMPLE_CD WORK COUNT... [--runs N]
+//   bench.exe fill COUNT FILE
 //   bench.exe switch INSTALL_EXE SAMPLE_CD [--trips N]
 //   bench.exe pictures WORK [--runs N]
 //   bench.exe make-tree SAMPLE_CD WORK FILES BYTES
@@ -331,7 +332,26 @@ void CopySamplePictures(const std::string& sampleCd, const std::string& root)
     ::FindClose(search);
 }
 
-int StartUp(const std::string& exe, const std::string& sampleCd, const std::string& work,
+// Fills the list box in a new process of this program ("fill COUNT FILE"),
+// which writes the seconds it took to FILE.
+double FillInAProcessOfItsOwn(const std::string& self, const std::string& work, int count)
+{
+    std::string file = Join(work, "fill.txt");
+    ::DeleteFileA(file.c_str());
+    if (!RunToEnd("\"" + self + "\" fill " + std::to_string(count) + " \"" + file + "\""))
+        Fail("the list box fill did not run");
+    double seconds = 0;
+    if (FILE* in = fopen(file.c_str(), "r")) {
+        if (fscanf(in, "%lf", &seconds) != 1)
+            seconds = 0;
+        fclose(in);
+    }
+    if (seconds <= 0)
+        Fail("the list box fill said nothing");
+    return seconds;
+}
+
+int StartUp(const std::string& self, const std::string& exe, const std::string& sampleCd, const std::string& work,
             const std::vector<int>& counts, int runs)
 {
     size_t emptyBytes = 0;
@@ -339,17 +359,17 @@ int StartUp(const std::string& exe, const std::string& sampleCd, const std::stri
     CopySamplePictures(sampleCd, empty);
     WriteRegister(counts.empty() ? 1 : counts.back());
 
-    // Start-ups with and without records take turns, so that both see the
-    // same machine; three times the runs, as a start-up varies more than a fill.
+    // The fill in a fresh process, as the program's own is, and start-ups
+    // with and without records take turns, so that all three see the same
+    // machine; three times the runs, as a start-up varies.
     for (int count : counts) {
         size_t catalogBytes = 0;
         std::string root = MakeCatalogCd(work, count, catalogBytes);
         CopySamplePictures(sampleCd, root);
-        std::vector<std::string> names = ProgramNames(count);
-        double floor = MedianOf(runs, [&] { return SortedListFill(names); });
-        std::vector<double> emptyStarts, starts;
+        std::vector<double> floors, emptyStarts, starts;
         SIZE_T emptyPeak = ~SIZE_T(0), peak = 0;
         for (int i = 0; i < 3 * runs; ++i) {
+            floors.push_back(FillInAProcessOfItsOwn(self, work, count));
             {
                 Program program(exe, empty);
                 emptyStarts.push_back(program.TimeToListed(0));
@@ -359,7 +379,7 @@ int StartUp(const std::string& exe, const std::string& sampleCd, const std::stri
             starts.push_back(program.TimeToListed(count));
             peak = std::max(peak, program.PeakWorkingSet());
         }
-        double emptyStart = Median(emptyStarts), start = Median(starts);
+        double floor = Median(floors), emptyStart = Median(emptyStarts), start = Median(starts);
         double added = start - emptyStart;
         std::string label = std::to_string(count) + " records";
         Report("sorted list box fill, " + label, Seconds(floor), "(floor)", 1);
@@ -712,6 +732,13 @@ int CopyAndDelete(const std::string& exe, const std::string& work, int runs, dou
 
 }  // namespace
 
+std::string SelfPath()
+{
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return path;
+}
+
 int main(int argc, char** argv)
 {
     // Options first, wherever they stand; the rest are the command's words.
@@ -730,7 +757,16 @@ int main(int argc, char** argv)
         std::vector<int> counts;
         for (size_t i = 4; i < args.size(); ++i)
             counts.push_back(atoi(args[i].c_str()));
-        return StartUp(args[1], args[2], args[3], counts, runs);
+        return StartUp(SelfPath(), args[1], args[2], args[3], counts, runs);
+    }
+    if (command == "fill" && args.size() == 3) {
+        double seconds = SortedListFill(ProgramNames(atoi(args[1].c_str())));
+        FILE* out = fopen(args[2].c_str(), "w");
+        if (!out)
+            Fail("cannot write " + args[2]);
+        fprintf(out, "%.6f\n", seconds);
+        fclose(out);
+        return 0;
     }
     if (command == "switch" && args.size() == 3)
         return Switching(args[1], args[2], trips);
@@ -740,6 +776,6 @@ int main(int argc, char** argv)
         return MakeTree(args[1], args[2], atoi(args[3].c_str()), atoll(args[4].c_str()));
     if (command == "copy" && args.size() == 3)
         return CopyAndDelete(args[1], args[2], runs, cpMs);
-    Fail("usage: startup EXE SAMPLE_CD WORK COUNT... | switch EXE SAMPLE_CD | pictures WORK | "
+    Fail("usage: startup EXE SAMPLE_CD WORK COUNT... | fill COUNT FILE | switch EXE SAMPLE_CD | pictures WORK | "
          "make-tree SAMPLE_CD WORK FILES BYTES | copy EXE WORK; options --runs N --trips N --cp-ms MS");
 }

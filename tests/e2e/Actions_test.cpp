@@ -321,6 +321,9 @@ TEST_F(Actions, BrowserThatNeverGetsIdleReleasesTheProgramInTime)
     // The gate stays closed: the program goes on after its bounded wait.
     EXPECT_TRUE(WaitUntil([&] { return mark.Handled(); }, 60000));
     EXPECT_EQ(ProcessesNamed("probe.exe"), 1) << "the browser keeps running";
+    // It would end when its gate opens with the test's end; under load that
+    // can take long enough to hold the test's output open.
+    EndProcessesNamed("probe.exe");
 }
 
 TEST_F(Actions, InstallRunsFromTheInstallFolderWithoutQuestionOrRegisterEntry)
