@@ -43,7 +43,7 @@ work_host="$WINEPREFIX/drive_c/bench"
 work='C:\bench'
 mkdir -p "$work_host"
 
-echo "Start-up and memory (median of $((runs * 3)), the list box fill of $runs):"
+echo "Start-up, list box fill and memory (median of $((runs * 3)) each):"
 wine "$bench" startup "$exe" "$sample" "$work" "${counts[@]}" --runs "$runs"
 
 echo "Screen switching:"
@@ -55,6 +55,7 @@ wine "$bench" pictures "$work\\pictures" --runs "$runs"
 echo "Copy and delete of $tree_files files, $tree_bytes bytes in 20 folders (median of $runs):"
 source_win=$(wine "$bench" make-tree "$sample" "$work" "$tree_files" "$tree_bytes" | tr -d '\r')
 source_host=$(winepath -u "$source_win")
+sync  # the new tree is on the disk before anything is timed
 samples=()
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
@@ -62,6 +63,7 @@ for i in $(seq "$runs"); do
   samples+=($(( ($(date +%s%N) - start) / 1000000 )))
   rm -rf "$work_host/cp$i"
 done
+sync
 cp_ms=$(printf '%s\n' "${samples[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
 wine "$bench" copy "$exe" "$work" --runs "$runs" --cp-ms "$cp_ms"
 

@@ -657,33 +657,7 @@ HWND OkOf(HWND box) { return ::GetDlgItem(box, IDOK); }
 
 int CopyAndDelete(const std::string& exe, const std::string& work, int runs, double cpMs)
 {
-    std::string source = TreeSource(work);
-    double xcopy = 0, robocopy = 0, rmdir = 0;
-    {
-        std::vector<double> xs, rs, ds;
-        for (int i = 0; i < runs; ++i) {
-            std::string x = Join(work, "xcopy" + std::to_string(i));
-            std::string r = Join(work, "robocopy" + std::to_string(i));
-            double start = Now();
-            if (!RunToEnd("xcopy \"" + source + "\" \"" + x + "\" /E /I /Y"))
-                Fail("xcopy failed");
-            xs.push_back(Now() - start);
-            start = Now();
-            if (!RunToEnd("cmd /c rmdir /S /Q \"" + x + "\""))
-                Fail("rmdir failed");
-            ds.push_back(Now() - start);
-            start = Now();
-            // Wine's robocopy may be a stub that copies nothing: only a
-            // run that brought every file counts.
-            if (RunToEnd("robocopy \"" + source + "\" \"" + r + "\" /E") && CountFiles(r) == CountFiles(source))
-                rs.push_back(Now() - start);
-            RunToEnd("cmd /c rmdir /S /Q \"" + r + "\"");
-        }
-        xcopy = Median(xs);
-        robocopy = Median(rs);
-        rmdir = Median(ds);
-    }
-
+    const std::string source = TreeSource(work);
     Program program(exe, Join(work, kTreeFolder));
     program.TimeToListed(1);
     HWND main = program.MainWindow();
@@ -698,11 +672,30 @@ int CopyAndDelete(const std::string& exe, const std::string& work, int runs, dou
         copyButton = ChildById(main, 1001);
     }
 
-    std::vector<double> copies, deletes;
+    // The tools and the program take turns, so that all of them meet the
+    // same writing back of what came before.
+    std::vector<double> xs, rs, ds, copies, deletes;
     for (int i = 0; i < runs; ++i) {
+        std::string x = Join(work, "xcopy" + std::to_string(i));
+        std::string r = Join(work, "robocopy" + std::to_string(i));
+        double start = Now();
+        if (!RunToEnd("xcopy \"" + source + "\" \"" + x + "\" /E /I /Y"))
+            Fail("xcopy failed");
+        xs.push_back(Now() - start);
+        start = Now();
+        if (!RunToEnd("cmd /c rmdir /S /Q \"" + x + "\""))
+            Fail("rmdir failed");
+        ds.push_back(Now() - start);
+        start = Now();
+        // Wine's robocopy may be a stub that copies nothing: only a run that
+        // brought every file counts.
+        if (RunToEnd("robocopy \"" + source + "\" \"" + r + "\" /E") && CountFiles(r) == CountFiles(source))
+            rs.push_back(Now() - start);
+        RunToEnd("cmd /c rmdir /S /Q \"" + r + "\"");
+
         ::PostMessageA(copyButton, BM_CLICK, 0, 0);
         HWND dialog = WaitForDialog(program, "Copy program to hard disk");
-        double start = Now();
+        start = Now();
         ::PostMessageA(OkOf(dialog), BM_CLICK, 0, 0);
         HWND report = WaitForDialog(program, "Copiar en el disco duro ");
         copies.push_back(Now() - start);
@@ -718,6 +711,7 @@ int CopyAndDelete(const std::string& exe, const std::string& work, int runs, dou
         ::PostMessageA(OkOf(report), BM_CLICK, 0, 0);
         WaitGone(report);
     }
+    double xcopy = Median(xs), robocopy = Median(rs), rmdir = Median(ds);
     double copy = Median(copies), erase = Median(deletes);
     Report("copy by the program", Seconds(copy), "xcopy /E /I /Y " + Seconds(xcopy), copy / xcopy, "<= 1");
     if (robocopy > 0)
