@@ -22,13 +22,5 @@ public:
     }
     int GetCount() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0)); }
     int GetCurSel() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0)); }
-    DWORD_PTR GetItemData(int index) const
-    {
-        return static_cast<DWORD_PTR>(::SendMessageA(m_hWnd, LB_GETITEMDATA, index, 0));
-    }
-    int SetItemData(int index, DWORD_PTR data)
-    {
-        return static_cast<int>(SendMessage(LB_SETITEMDATA, index, static_cast<LPARAM>(data)));
-    }
     void SetCaretIndex(int index) { SendMessage(LB_SETCARETINDEX, index, FALSE); }
 };

@@ -44,6 +44,7 @@ void CInstallView::OnInitialUpdate()
     // The framework repeats the initial update on New and Open: start over,
     // so each program is listed once.
     m_programList.ResetContent();
+    m_recordAt.clear();
     // A list that repaints, and grows its storage, on every item takes
     // many times as long on a large CD.
     size_t textBytes = 0;
@@ -51,12 +52,11 @@ void CInstallView::OnInitialUpdate()
         textBytes += program.Name.size() + 1;
     m_programList.SetRedraw(false);
     m_programList.InitStorage(doc->Programs.size(), textBytes);
+    m_recordAt.reserve(doc->Programs.size());
     for (size_t i = 0; i < doc->Programs.size(); ++i) {
         int position = m_programList.AddString(doc->Programs[i].Name);
-        // The list sorts by the locale's collation, which need not be the
-        // catalog's order: each item keeps the index of its record.
-        if (position >= 0)
-            m_programList.SetItemData(position, i);
+        if (position >= 0 && static_cast<size_t>(position) <= m_recordAt.size())
+            m_recordAt.insert(m_recordAt.begin() + position, i);
     }
     m_programList.SetRedraw(true);
     m_programList.Invalidate();
@@ -93,7 +93,9 @@ void CInstallView::OnListDoubleClick()
     int position = m_programList.GetCurSel();  // LB_ERR in an empty list
     if (position < 0)
         return;
-    DWORD_PTR record = m_programList.GetItemData(position);
+    if (static_cast<size_t>(position) >= m_recordAt.size())
+        return;
+    size_t record = m_recordAt[static_cast<size_t>(position)];
     if (record >= doc->Programs.size())
         return;
     doc->SelectedIndex = static_cast<int32_t>(record);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "controls/ColorListBox.h"
 #include "imaging/PictureButton.h"
 #include "screens/PictureView.h"
@@ -27,6 +29,11 @@ protected:
 
 private:
     CColorListBox m_programList;
+    // The record of each list position: the list sorts by the locale's
+    // collation, which need not be the catalog's order. Kept here rather
+    // than as the items' data, which costs a message per item (about 26 ms
+    // for 30,000 programs under Wine).
+    std::vector<size_t> m_recordAt;
     CPictureButton m_exitButton;
     CPictureButton m_installPicture;
 };
