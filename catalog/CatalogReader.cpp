@@ -7,14 +7,6 @@
 
 #include "catalog/TextLines.h"
 
-namespace {
-
-// The run-time's tolower in the "C" locale, which the program never leaves,
-// without a call per letter: it changes A to Z alone.
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
 bool EqualsIgnoringCase(const std::string& text, const char* word)
 {
     size_t length = std::strlen(word);

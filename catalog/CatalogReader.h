@@ -17,6 +17,10 @@ std::string NextField(const char*& cursor);
 // first other character; no digits give 0; values beyond 32 bits saturate.
 int32_t ParseDecimal(const std::string& text);
 
+// The run-time's tolower in the "C" locale, which the program never leaves,
+// without a call per letter: it changes A to Z alone.
+inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // Whether `text` is `word`, ignoring the case of ASCII letters.
 bool EqualsIgnoringCase(const std::string& text, const char* word);
 

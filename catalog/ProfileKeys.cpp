@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "catalog/CatalogReader.h"
+
 namespace {
 
 bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
@@ -17,8 +19,6 @@ void Trimmed(const std::string& text, size_t& first, size_t& last)
         --last;
 }
 
-char AsciiLower(unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
-
 }  // namespace
 
 std::optional<uint64_t> AsciiKeyHash(const std::string& text)
@@ -30,7 +30,7 @@ std::optional<uint64_t> AsciiKeyHash(const std::string& text)
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c > 127)
             return std::nullopt;
-        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+        hash = (hash ^ static_cast<unsigned char>(AsciiLower(static_cast<char>(c)))) * 1099511628211ull;
     }
     return hash;
 }

@@ -91,14 +91,11 @@ void CInstallView::OnListDoubleClick()
     if (!doc)
         return;
     int position = m_programList.GetCurSel();  // LB_ERR in an empty list
-    if (position < 0)
+    if (position < 0 || static_cast<size_t>(position) >= m_recordAt.size())
         return;
-    if (static_cast<size_t>(position) >= m_recordAt.size())
-        return;
-    size_t record = m_recordAt[static_cast<size_t>(position)];
-    if (record >= doc->Programs.size())
-        return;
-    doc->SelectedIndex = static_cast<int32_t>(record);
+    // Every entry is the index of a record of this document, which keeps
+    // its records from the first New on.
+    doc->SelectedIndex = static_cast<int32_t>(m_recordAt[static_cast<size_t>(position)]);
     SwitchScreen(kProgramScreen);
 }
 
