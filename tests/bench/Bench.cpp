@@ -147,23 +147,13 @@ bool RunToEnd(const std::string& commandLine)
 
 // ---- the program, started and watched from outside -----------------------
 
-BOOL CALLBACK CollectTopLevel(HWND window, LPARAM windows)
-{
-    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
-    return TRUE;
-}
-
 // The visible top-level windows of a process, dialogs (class #32770) or not.
 std::vector<HWND> VisibleWindowsOf(DWORD process, bool dialogs)
 {
-    std::vector<HWND> all, found;
-    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&all));
-    for (HWND window : all) {
-        DWORD owner = 0;
-        ::GetWindowThreadProcessId(window, &owner);
-        if (owner == process && ::IsWindowVisible(window) && (WindowClass(window) == "#32770") == dialogs)
+    std::vector<HWND> found;
+    for (HWND window : VisibleTopLevelWindows(process))
+        if (IsDialogClass(window) == dialogs)
             found.push_back(window);
-    }
     return found;
 }
 

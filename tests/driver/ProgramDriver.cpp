@@ -13,8 +13,6 @@
 
 namespace {
 
-bool IsDialogClass(HWND window) { return WindowClass(window) == "#32770"; }
-
 struct EnumContext {
     DWORD processId;
     std::vector<HWND>* windows;
@@ -28,14 +26,6 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM lParam)
     if (owner == context->processId && ::IsWindowVisible(window))
         context->windows->push_back(window);
     return TRUE;
-}
-
-std::vector<HWND> VisibleTopLevelWindows(DWORD processId)
-{
-    std::vector<HWND> windows;
-    EnumContext context{processId, &windows};
-    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&context));
-    return windows;
 }
 
 BOOL CALLBACK CollectChild(HWND window, LPARAM lParam)
@@ -57,6 +47,16 @@ std::string Narrow(const std::wstring& text)
 }
 
 }  // namespace
+
+bool IsDialogClass(HWND window) { return WindowClass(window) == "#32770"; }
+
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId)
+{
+    std::vector<HWND> windows;
+    EnumContext context{processId, &windows};
+    ::EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&context));
+    return windows;
+}
 
 ProgramDriver::ProgramDriver(const std::string& workingDirectory, int showWindow, const std::string& program)
 {

@@ -67,6 +67,10 @@ private:
 };
 
 // Window helpers that work across processes.
+// A process's visible top-level windows, dialogs and message boxes included.
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId);
+// Whether a window is a dialog or message box (class #32770).
+bool IsDialogClass(HWND window);
 std::string WindowText(HWND window);
 std::string WindowClass(HWND window);
 std::vector<HWND> ChildWindows(HWND parent);

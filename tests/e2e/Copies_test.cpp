@@ -132,6 +132,19 @@ protected:
         Answer(report);
     }
 
+    // Presses Copy on a program with a copy, confirms the delete, and
+    // checks the box that says it did not happen: its one text holds `says`.
+    void ExpectDeleteRefused(const char* says)
+    {
+        PressButton(Button(kCopy));
+        Answer(program->WaitForDialogTitled(kDeleteCaption));
+        HWND box = program->WaitForDialogTitled(kCopied);
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(StaticTexts(box).size(), 1u);
+        EXPECT_NE(StaticTexts(box)[0].find(says), std::string::npos) << StaticTexts(box)[0];
+        Answer(box);
+    }
+
     CdFixture cd;
     std::unique_ptr<ProgramDriver> program;
     Screens s;
@@ -429,13 +442,7 @@ TEST_F(Copies, ADeleteTheRegisterCannotHoldDeletesNothing)
                 program.reset();
                 continue;
             }
-            PressButton(Button(kCopy));
-            Answer(program->WaitForDialogTitled(kDeleteCaption));
-            HWND box = program->WaitForDialogTitled(kCopied);
-            ASSERT_NE(box, nullptr);
-            ASSERT_EQ(StaticTexts(box).size(), 1u);
-            EXPECT_NE(StaticTexts(box)[0].find("Nothing was deleted"), std::string::npos) << StaticTexts(box)[0];
-            Answer(box);
+            ASSERT_NO_FATAL_FAILURE(ExpectDeleteRefused("Nothing was deleted"));
             ExpectFaces("rhd", "del");
             EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
             program.reset();
@@ -474,13 +481,7 @@ TEST_F(Copies, DeleteWithoutTheCdDeletesNothingAndKeepsTheEntry)
     WriteFileAt("C:\\VTMISSING\\KEEP.TXT", "kept");
     WritePrivateProfileStringA(kTitle, "E Missing", "C:\\VTMISSING", "VORNE.INI");
     Open(Missing);
-    PressButton(Button(kCopy));
-    Answer(program->WaitForDialogTitled(kDeleteCaption));
-    HWND box = program->WaitForDialogTitled(kCopied);
-    ASSERT_NE(box, nullptr);
-    ASSERT_EQ(StaticTexts(box).size(), 1u);
-    EXPECT_NE(StaticTexts(box)[0].find("nothing was deleted"), std::string::npos) << StaticTexts(box)[0];
-    Answer(box);
+    ASSERT_NO_FATAL_FAILURE(ExpectDeleteRefused("nothing was deleted"));
     EXPECT_EQ(ReadFileAt("C:\\VTMISSING\\KEEP.TXT"), "kept");
     EXPECT_EQ(Registered("E Missing"), "C:\\VTMISSING");
     ExpectFaces("rhd", "del");
