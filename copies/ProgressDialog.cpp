@@ -26,7 +26,7 @@ public:
     void Report(const std::string& file, size_t filesDone, uint64_t bytesDone) override
     {
         {
-            std::lock_guard<std::mutex> hold(m_dialog.m_lock);
+            CSingleLock hold(m_dialog.m_lock);
             m_dialog.m_file = file;
             m_dialog.m_filesDone = filesDone;
             m_dialog.m_bytesDone = bytesDone;
@@ -51,15 +51,14 @@ CProgressDialog::CProgressDialog(CWnd* parent, std::string caption, size_t total
 
 CProgressDialog::~CProgressDialog()
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_worker.Join();
 }
 
 INT_PTR CProgressDialog::DoModal()
 {
     INT_PTR result = CDialog::DoModal();
-    if (m_worker.joinable()) {
-        m_worker.join();
+    if (m_worker.Joinable()) {
+        m_worker.Join();
     } else if (m_work) {
         // No window could be shown: the work still runs, without a view.
         struct Quiet : WorkProgress {
@@ -79,11 +78,18 @@ BOOL CProgressDialog::OnInitDialog()
     ::EnableWindow(::GetDlgItem(m_hWnd, IDCANCEL), m_cancellable);
     ::SendDlgItemMessageA(m_hWnd, IDC_PROGRESS_BAR, PBM_SETRANGE32, 0, 1000);
     CenterOnParent();
-    m_worker = std::thread([this] {
+    bool started = m_worker.Start([this] {
         Sink sink(*this);
-        m_work(sink);
+        try {
+            m_work(sink);
+        } catch (...) {
+            // The work reports its own result; the window must close all the same.
+        }
         ::PostMessageA(m_hWnd, WM_WORK_DONE, 0, 0);
     });
+    // Without a thread the window closes at once, and DoModal runs the work itself.
+    if (!started)
+        EndDialog(IDCANCEL);
     return TRUE;
 }
 
@@ -105,7 +111,7 @@ LRESULT CProgressDialog::OnProgress(WPARAM, LPARAM)
     size_t filesDone;
     uint64_t bytesDone;
     {
-        std::lock_guard<std::mutex> hold(m_lock);
+        CSingleLock hold(m_lock);
         file = m_file;
         filesDone = m_filesDone;
         bytesDone = m_bytesDone;

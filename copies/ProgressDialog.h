@@ -2,12 +2,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "copies/TreeWork.h"
 #include "framework/Dialog.h"
+#include "framework/WorkerThread.h"
 
 // A window that shows how far a copy or a delete has come while the work
 // runs on a thread of its own, so the program's windows keep painting. The
@@ -41,10 +40,10 @@ private:
     uint64_t m_totalBytes;
     bool m_cancellable;
     Work m_work;
-    std::thread m_worker;
+    CWorkerThread m_worker;
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_progressPosted{false};
-    std::mutex m_lock;  // guards what the worker last reported
+    CCriticalSection m_lock;  // guards what the worker last reported
     std::string m_file;
     size_t m_filesDone = 0;
     uint64_t m_bytesDone = 0;

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #include "common/HostPath.h"
+#include "framework/WorkerThread.h"
 
 namespace {
 
@@ -467,7 +467,8 @@ size_t DifferingPixels(const Capture& a, const Capture& b)
 
 Capture MessageBoxIcon(UINT iconStyle)
 {
-    std::thread shows([iconStyle] { ::MessageBoxA(nullptr, "icon", "icon", MB_OK | iconStyle); });
+    CWorkerThread shows;
+    shows.Start([iconStyle] { ::MessageBoxA(nullptr, "icon", "icon", MB_OK | iconStyle); });
     HWND box = nullptr;
     WaitUntil([&] {
         for (HWND window : VisibleTopLevelWindows(::GetCurrentProcessId()))
@@ -487,6 +488,6 @@ Capture MessageBoxIcon(UINT iconStyle)
     }
     if (box)
         ::PostMessageA(box, WM_CLOSE, 0, 0);
-    shows.join();
+    shows.Join();
     return icon;
 }

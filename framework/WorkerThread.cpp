@@ -1,0 +1,35 @@
+#include "framework/WorkerThread.h"
+
+#include <process.h>
+
+bool CWorkerThread::Start(std::function<void()> work)
+{
+    Join();
+    m_work = std::move(work);
+    uintptr_t thread = ::_beginthreadex(nullptr, 0, &CWorkerThread::Run, this, 0, nullptr);
+    m_thread = reinterpret_cast<HANDLE>(thread);
+    if (!m_thread)
+        m_work = nullptr;
+    return m_thread != nullptr;
+}
+
+void CWorkerThread::Join()
+{
+    if (!m_thread)
+        return;
+    ::WaitForSingleObject(m_thread, INFINITE);
+    ::CloseHandle(m_thread);
+    m_thread = nullptr;
+    m_work = nullptr;
+}
+
+unsigned __stdcall CWorkerThread::Run(void* self)
+{
+    CWorkerThread& thread = *static_cast<CWorkerThread*>(self);
+    // Nothing may unwind out of a thread's start function.
+    try {
+        thread.m_work();
+    } catch (...) {
+    }
+    return 0;
+}

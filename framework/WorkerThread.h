@@ -1,0 +1,54 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+
+// A critical section, entered for the scope of a CSingleLock.
+class CCriticalSection {
+public:
+    CCriticalSection() { ::InitializeCriticalSection(&m_section); }
+    CCriticalSection(const CCriticalSection&) = delete;
+    CCriticalSection& operator=(const CCriticalSection&) = delete;
+    ~CCriticalSection() { ::DeleteCriticalSection(&m_section); }
+
+    void Lock() { ::EnterCriticalSection(&m_section); }
+    void Unlock() { ::LeaveCriticalSection(&m_section); }
+
+private:
+    CRITICAL_SECTION m_section;
+};
+
+class CSingleLock {
+public:
+    explicit CSingleLock(CCriticalSection& section) : m_section(section) { m_section.Lock(); }
+    CSingleLock(const CSingleLock&) = delete;
+    CSingleLock& operator=(const CSingleLock&) = delete;
+    ~CSingleLock() { m_section.Unlock(); }
+
+private:
+    CCriticalSection& m_section;
+};
+
+// One thread that runs a function to its end. It is started with the C
+// run-time's _beginthreadex, which every Win32 has, so that the run-time's
+// per-thread data is set up and freed with it. Waited for at the latest by
+// the destructor.
+class CWorkerThread {
+public:
+    CWorkerThread() = default;
+    CWorkerThread(const CWorkerThread&) = delete;
+    CWorkerThread& operator=(const CWorkerThread&) = delete;
+    ~CWorkerThread() { Join(); }
+
+    // False when no thread could be made; the function then never runs.
+    bool Start(std::function<void()> work);
+    // Waits until the function has returned; at once when none runs.
+    void Join();
+    bool Joinable() const { return m_thread != nullptr; }
+
+private:
+    static unsigned __stdcall Run(void* self);
+
+    std::function<void()> m_work;
+    HANDLE m_thread = nullptr;
+};
