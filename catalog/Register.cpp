@@ -14,23 +14,32 @@ constexpr DWORD kMostSectionBytes = 16u << 20;
 
 bool IsWideBlank(wchar_t c) { return c <= L' ' || ::iswspace(c); }
 
+// The wide case conversions of user32, looked up at run time: Windows 98
+// has them only as stubs that fail. Null when there are none.
+using CaseBuffer = DWORD(WINAPI*)(LPWSTR, DWORD);
+CaseBuffer WideCaseFunction(const char* name)
+{
+    HMODULE user = ::GetModuleHandleA("USER32.DLL");
+    return user ? reinterpret_cast<CaseBuffer>(reinterpret_cast<void*>(::GetProcAddress(user, name))) : nullptr;
+}
+
 // A key that is not plain ASCII can still match an ASCII name under the
 // profile's case rules, through a letter whose other case is ASCII (the
 // dotless i, the long s, the Kelvin sign): what it becomes in either case,
-// blanks cut off, when that is all ASCII.
-void AddCaseFormsOf(const std::string& key, std::unordered_set<uint64_t>& hashes)
+// blanks cut off, when that is all ASCII. False when the system could not
+// tell.
+bool AddCaseFormsOf(const std::string& key, std::unordered_set<uint64_t>& hashes)
 {
     int length = ::MultiByteToWideChar(CP_ACP, 0, key.data(), static_cast<int>(key.size()), nullptr, 0);
     if (length <= 0)
-        return;
+        return true;
     std::wstring wide(static_cast<size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_ACP, 0, key.data(), static_cast<int>(key.size()), &wide[0], length);
     for (bool upper : {true, false}) {
         std::wstring cased = wide;
-        if (upper)
-            ::CharUpperBuffW(&cased[0], static_cast<DWORD>(cased.size()));
-        else
-            ::CharLowerBuffW(&cased[0], static_cast<DWORD>(cased.size()));
+        CaseBuffer convert = WideCaseFunction(upper ? "CharUpperBuffW" : "CharLowerBuffW");
+        if (!convert || convert(&cased[0], static_cast<DWORD>(cased.size())) != cased.size())
+            return false;
         size_t first = 0, last = cased.size();
         while (first < last && IsWideBlank(cased[first]))
             ++first;
@@ -46,6 +55,7 @@ void AddCaseFormsOf(const std::string& key, std::unordered_set<uint64_t>& hashes
             if (std::optional<uint64_t> hash = AsciiKeyHash(ascii))
                 hashes.insert(*hash);
     }
+    return true;
 }
 
 }  // namespace
@@ -75,8 +85,8 @@ RegisterSection::RegisterSection(std::string catalogTitle) : m_catalogTitle(std:
     for (const std::string& key : SectionKeys(block.data(), length)) {
         if (std::optional<uint64_t> hash = AsciiKeyHash(key))
             m_keyHashes.insert(*hash);
-        else
-            AddCaseFormsOf(key, m_keyHashes);
+        else if (!AddCaseFormsOf(key, m_keyHashes))
+            m_askForEveryName = true;
     }
 }
 

@@ -10,6 +10,21 @@ namespace {
 constexpr UINT WM_WORK_PROGRESS = WM_APP + 1;
 constexpr UINT WM_WORK_DONE = WM_APP + 2;
 
+// InitCommonControlsEx came with version 4.70 of the common controls, which
+// Windows 95 and NT 4.0 as shipped lack; InitCommonControls, which every
+// version has, registers the progress bar too.
+void RegisterProgressBarClass()
+{
+    using InitEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    HMODULE controls = ::GetModuleHandleA("COMCTL32.DLL");
+    auto initEx = controls ? reinterpret_cast<InitEx>(
+                                 reinterpret_cast<void*>(::GetProcAddress(controls, "InitCommonControlsEx")))
+                           : nullptr;
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_PROGRESS_CLASS};
+    if (!initEx || !initEx(&classes))
+        ::InitCommonControls();
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CProgressDialog, CDialog)
@@ -45,8 +60,7 @@ CProgressDialog::CProgressDialog(CWnd* parent, std::string caption, size_t total
     : CDialog(IDD_COPY_PROGRESS, parent), m_caption(std::move(caption)), m_totalFiles(totalFiles),
       m_totalBytes(totalBytes), m_cancellable(cancellable), m_work(std::move(work))
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
-    ::InitCommonControlsEx(&controls);
+    RegisterProgressBarClass();
 }
 
 CProgressDialog::~CProgressDialog()
