@@ -41,7 +41,7 @@ command -v xorriso >/dev/null || { echo "cdimage: xorriso is missing (scripts/se
 # characters become _, runs of them one, none at either end.
 iso_label() {
   printf '%s' "$1" | LC_ALL=C tr 'a-z' 'A-Z' | LC_ALL=C tr -c 'A-Z0-9_' '_' | LC_ALL=C tr -s '_' |
-    sed -e 's/^_*//' | cut -c1-32 | sed -e 's/_*$//'
+    sed -e 's/^_*//' | LC_ALL=C cut -c1-32 | sed -e 's/_*$//'
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/cdimage.XXXXXX")
