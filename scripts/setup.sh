@@ -9,6 +9,7 @@ packages=(
   xvfb x11-apps x11-utils imagemagick fonts-dejavu-core
   gdk-pixbuf-tests
   clang libclang-rt-14-dev
+  xorriso fuseiso
 )
 
 missing=()

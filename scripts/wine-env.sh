@@ -12,6 +12,8 @@ WINE_ENV_SMALL_DISK=""
 wine_env_start() {
   local size=${1:-1024x768}
   WINE_ENV_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorne-run.XXXXXX")
+  # Tests that mount something keep it below this folder.
+  export WINE_ENV_DIR
   export WINEPREFIX="$WINE_ENV_DIR/prefix"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -68,6 +70,13 @@ wine_env_stop() {
   if [ -n "$WINE_ENV_XVFB_PID" ]; then
     kill "$WINE_ENV_XVFB_PID" 2>/dev/null || true
     wait "$WINE_ENV_XVFB_PID" 2>/dev/null || true
+  fi
+  # A disc image a test mounted and could not unmount, killed on a time-out.
+  if [ -n "$WINE_ENV_DIR" ]; then
+    local mounted
+    for mounted in $(awk -v dir="$WINE_ENV_DIR/" 'index($2, dir) == 1 && $3 ~ /^fuse/ { print $2 }' /proc/mounts); do
+      fusermount -u "$mounted" 2>/dev/null || fusermount -uz "$mounted" 2>/dev/null || true
+    done
   fi
   if [ -n "$WINE_ENV_SMALL_DISK" ]; then
     umount "$WINE_ENV_SMALL_DISK" 2>/dev/null || umount -l "$WINE_ENV_SMALL_DISK" 2>/dev/null || true

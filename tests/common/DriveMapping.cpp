@@ -23,12 +23,12 @@ struct UnixDriveRequest {
 };
 constexpr DWORD kDefineUnixDrive = CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
 
-bool DefineUnixDrive(char letter, const std::string& unixFolder)
+bool DefineUnixDrive(char letter, const std::string& unixFolder, UINT driveType = DRIVE_FIXED)
 {
     std::vector<char> request(sizeof(UnixDriveRequest) + unixFolder.size() + 1, '\0');
     auto* drive = reinterpret_cast<UnixDriveRequest*>(request.data());
     drive->size = static_cast<ULONG>(request.size());
-    drive->type = DRIVE_FIXED;
+    drive->type = driveType;
     drive->letter = static_cast<WCHAR>(letter - 'A' + 'a');
     if (!unixFolder.empty()) {
         drive->mountPointOffset = sizeof(UnixDriveRequest);
@@ -67,15 +67,17 @@ std::string RootOf(char letter) { return std::string(1, letter) + ":\\"; }
 
 }  // namespace
 
-DriveMapping::DriveMapping(const std::string& folder)
+DriveMapping::DriveMapping(const std::string& folder, UINT driveType, char letter)
 {
     std::string unixFolder = UnixPath(folder);
     if (unixFolder.empty())
         return;
-    for (char letter = 'D'; letter < 'Z'; ++letter)
-        if (::GetDriveTypeA(RootOf(letter).c_str()) == DRIVE_NO_ROOT_DIR) {
-            if (DefineUnixDrive(letter, unixFolder))
-                m_letter = letter;
+    for (char free = letter ? letter : 'D'; free < 'Z'; ++free)
+        if (::GetDriveTypeA(RootOf(free).c_str()) == DRIVE_NO_ROOT_DIR) {
+            if (DefineUnixDrive(free, unixFolder, driveType))
+                m_letter = free;
+            return;
+        } else if (letter) {
             return;
         }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 // A drive letter that is a given folder for the object's life. Under Wine a
@@ -7,8 +9,10 @@
 // makes and removes it, as winecfg does.
 class DriveMapping {
 public:
-    // Maps the first free letter from D: on to `folder`, a Windows path.
-    explicit DriveMapping(const std::string& folder);
+    // Maps the first free letter from D: on (or `letter`, when it is free)
+    // to `folder`, a Windows path, as a drive of that type (DRIVE_FIXED,
+    // DRIVE_CDROM, ...).
+    explicit DriveMapping(const std::string& folder, UINT driveType = DRIVE_FIXED, char letter = 0);
     ~DriveMapping();
     DriveMapping(const DriveMapping&) = delete;
     DriveMapping& operator=(const DriveMapping&) = delete;

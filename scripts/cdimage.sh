@@ -1,0 +1,108 @@
+#!/bin/bash
+# Makes a CD image of a CD folder: cdimage.sh CD-FOLDER IMAGE.iso [--label LABEL]
+#
+# Checks the folder with cdcheck.exe under Wine first and stops on errors.
+# The image is ISO 9660 with Joliet names (what Windows shows), without Rock
+# Ridge, so every file is read-only on the disc. The volume label is the
+# catalog's title unless --label gives one, made of ISO 9660's d-characters.
+# An AUTORUN.INF that starts install.exe is added to the image when the folder
+# has none; the folder itself is never written to.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+usage() {
+  echo "usage: $0 CD-FOLDER IMAGE.iso [--label LABEL]" >&2
+  exit 2
+}
+
+folder="" image="" label=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --label) [ $# -ge 2 ] || usage; label=$2; shift 2 ;;
+    --label=*) label=${1#--label=}; shift ;;
+    -h|--help) usage ;;
+    -*) echo "cdimage: unknown option $1" >&2; usage ;;
+    *)
+      if [ -z "$folder" ]; then folder=$1
+      elif [ -z "$image" ]; then image=$1
+      else usage
+      fi
+      shift ;;
+  esac
+done
+[ -n "$folder" ] && [ -n "$image" ] || usage
+[ -d "$folder" ] || { echo "cdimage: $folder is no folder" >&2; exit 2; }
+folder=$(cd "$folder" && pwd)
+catalog=$(find "$folder" -maxdepth 1 -type f -iname INSTALL.DAT | head -1)
+[ -n "$catalog" ] || { echo "cdimage: $folder holds no INSTALL.DAT" >&2; exit 2; }
+command -v xorriso >/dev/null || { echo "cdimage: xorriso is missing (scripts/setup.sh installs it)" >&2; exit 2; }
+
+# A label of ISO 9660 d-characters (A-Z, 0-9, _), at most 32 of them: other
+# characters become _, runs of them one, none at either end.
+iso_label() {
+  printf '%s' "$1" | LC_ALL=C tr 'a-z' 'A-Z' | LC_ALL=C tr -c 'A-Z0-9_' '_' | LC_ALL=C tr -s '_' |
+    sed -e 's/^_*//' | LC_ALL=C cut -c1-32 | sed -e 's/_*$//'
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/cdimage.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# 1. The check. Its report is collected first: Wine passes a console
+# program's output on after the program has ended.
+cdcheck=${CDCHECK_EXE:-$root/build/win32/cdcheck.exe}
+[ -f "$cdcheck" ] || { echo "cdimage: $cdcheck is missing: build it with scripts/build.sh" >&2; exit 2; }
+export WINEDEBUG=${WINEDEBUG:--all}
+windows_folder=$(winepath -w "$folder" 2>/dev/null)
+check_status=0
+wine "$cdcheck" "$windows_folder" </dev/null >"$work/check.txt" 2>&1 || check_status=$?
+if [ "$check_status" -ne 0 ]; then
+  tr -d '\r' <"$work/check.txt" >&2
+  echo "cdimage: cdcheck found errors in $folder (exit code $check_status): no image written" >&2
+  exit 1
+fi
+tr -d '\r' <"$work/check.txt"
+
+# 2. The label.
+if [ -z "$label" ]; then
+  label=$(head -n 1 "$catalog" | tr -d '\r' | cut -d, -f1)
+  source_of_label="the catalog's title \"$label\""
+else
+  source_of_label="\"$label\""
+fi
+volid=$(iso_label "$label")
+[ -n "$volid" ] || volid=CDROM
+echo "Volume label: $volid (from $source_of_label)"
+
+# 3. AUTORUN.INF, made beside the image's work files when the CD has none.
+extra=()
+if [ -z "$(find "$folder" -maxdepth 1 -iname AUTORUN.INF | head -1)" ]; then
+  printf '[autorun]\r\nopen=install.exe\r\n' >"$work/AUTORUN.INF"
+  extra=(-map "$work/AUTORUN.INF" /AUTORUN.INF)
+  echo "The folder has no AUTORUN.INF: the image gets one with [autorun] and open=install.exe"
+fi
+
+# 4. The image.
+mkdir -p "$(dirname "$image")"
+rm -f "$image"
+if ! xorriso -report_about WARNING -outdev "$image" -volid "$volid" -joliet on -rockridge off \
+     -map "$folder" / "${extra[@]}" -commit >"$work/xorriso.log" 2>&1; then
+  cat "$work/xorriso.log" >&2
+  echo "cdimage: xorriso could not write $image" >&2
+  rm -f "$image"
+  exit 1
+fi
+
+# 5. Its size against the two CD-R sizes: 74 minutes hold 333,000 sectors of
+# 2,048 bytes, 80 minutes 360,000.
+bytes=$(stat -c %s "$image")
+cd650=$((333000 * 2048))
+cd700=$((360000 * 2048))
+mb=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 }')
+if [ "$bytes" -le "$cd650" ]; then
+  fits="fits a 650 MB CD-R (and a 700 MB one)"
+elif [ "$bytes" -le "$cd700" ]; then
+  fits="too big for a 650 MB CD-R; fits a 700 MB one"
+else
+  fits="too big for a 700 MB CD-R"
+fi
+echo "Image: $image, $bytes bytes ($mb MB): $fits"
