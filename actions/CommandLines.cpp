@@ -2,6 +2,21 @@
 
 #include <cctype>
 
+namespace {
+
+char AsciiUpper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// True when the last name of a path has a dot in it.
+bool HasExtension(const std::string& path)
+{
+    size_t name = path.find_last_of("\\/");
+    return path.find('.', name == std::string::npos ? 0 : name + 1) != std::string::npos;
+}
+
+bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
+
+}  // namespace
+
 ProgramField SplitProgramField(const std::string& field)
 {
     size_t blank = field.find(' ');
@@ -27,13 +42,62 @@ std::string DataFilePath(const std::string& collection, const std::string& name)
     return collection + "\\DATA\\" + name;
 }
 
-std::string ProgramCommandLine(const std::string& folder, const std::string& field)
+std::vector<ProgramField> ProgramCandidates(const std::string& field)
 {
-    ProgramField program = SplitProgramField(field);
-    std::string commandLine = "\"" + JoinPath(folder, program.file) + "\"";
+    std::vector<ProgramField> candidates;
+    auto add = [&](const std::string& words, const std::string& arguments) {
+        // A run of blanks splits once, at its first blank.
+        if (words.empty() || EndsWith(words, ' '))
+            return;
+        candidates.push_back({HasExtension(words) ? words : words + ".EXE", arguments});
+    };
+    for (size_t blank = field.find(' '); blank != std::string::npos; blank = field.find(' ', blank + 1))
+        add(field.substr(0, blank), field.substr(blank + 1));
+    add(field, std::string());
+    return candidates;
+}
+
+FoundProgram FindProgram(const std::string& folder, const std::string& field,
+                         const std::function<bool(const std::string& path)>& isFile)
+{
+    std::vector<ProgramField> candidates = ProgramCandidates(field);
+    for (const ProgramField& candidate : candidates) {
+        std::string path = JoinPath(folder, candidate.file);
+        if (isFile(path))
+            return {path, candidate.arguments};
+    }
+    if (candidates.empty())
+        return {JoinPath(folder, field), std::string()};
+    // A candidate that is a start of the field had its extension there.
+    for (const ProgramField& candidate : candidates)
+        if (field.compare(0, candidate.file.size(), candidate.file) == 0)
+            return {JoinPath(folder, candidate.file), candidate.arguments};
+    return {JoinPath(folder, candidates.front().file), candidates.front().arguments};
+}
+
+std::string FoundProgramCommandLine(const FoundProgram& program)
+{
+    std::string commandLine = "\"" + program.path + "\"";
     if (!program.arguments.empty())
         commandLine += " " + program.arguments;
     return commandLine;
+}
+
+std::string StartFailureText(const std::string& pattern, const std::string& file, const std::string& reason)
+{
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            text += pattern[++i] == '1' ? file : reason;
+            continue;
+        }
+        text += pattern[i];
+    }
+    while (EndsWith(text, ' '))
+        text.pop_back();
+    if (!EndsWith(text, '.'))
+        text += '.';
+    return text;
 }
 
 std::string QuoteArgument(const std::string& text)
@@ -64,12 +128,47 @@ std::string BrowserProgram(const std::string& openCommand)
     for (char c : openCommand)
         if (c != '"')
             program += c;
-    size_t exe = program.find(".exe");
+    std::string upper = program;
+    for (char& c : upper)
+        c = AsciiUpper(c);
+    size_t exe = upper.find(".EXE");
     if (exe != std::string::npos && exe > 0)
         program.erase(exe + 4);
     for (size_t percent; (percent = program.find('%')) != std::string::npos && percent > 0;)
         program.erase(percent);
     return program;
+}
+
+bool IsWebAddress(const std::string& page)
+{
+    if (page.size() >= 4) {
+        std::string start = page.substr(0, 4);
+        for (char& c : start)
+            c = AsciiUpper(c);
+        if (start == "WWW.")
+            return true;
+    }
+    // scheme = letter *(letter / digit / "+" / "-" / ".") ":", longer than a drive letter
+    if (page.empty() || !std::isalpha(static_cast<unsigned char>(page[0])))
+        return false;
+    size_t i = 1;
+    while (i < page.size() && (std::isalnum(static_cast<unsigned char>(page[i])) || page[i] == '+' ||
+                               page[i] == '-' || page[i] == '.'))
+        ++i;
+    return i >= 2 && i < page.size() && page[i] == ':';
+}
+
+std::string WebPageArgument(const std::string& cdRoot, const std::string& page)
+{
+    if (IsWebAddress(page))
+        return page;
+    bool drive = page.size() >= 2 && std::isalpha(static_cast<unsigned char>(page[0])) && page[1] == ':';
+    bool server = page.compare(0, 2, "\\\\") == 0;
+    if (drive || server)
+        return page;
+    if (!page.empty() && page[0] == '\\')
+        return cdRoot.substr(0, 2) + page;
+    return JoinPath(cdRoot, page);
 }
 
 std::string BrowserCommandLine(const std::string& browser, const std::string& page)
@@ -82,7 +181,7 @@ ManualKind ClassifyManual(const std::string& manualFile)
 {
     std::string type = manualFile.size() > 3 ? manualFile.substr(manualFile.size() - 3) : manualFile;
     for (char& c : type)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = AsciiUpper(c);
     if (type == "BAT" || type == "COM" || type == "EXE")
         return ManualKind::Program;
     if (type == "HLP")

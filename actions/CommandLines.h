@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 // Paths and command lines of the actions, built from catalog fields. Nothing
 // here uses Win32, so it also builds for the host.
@@ -21,10 +23,28 @@ std::string InstallFolderPath(const std::string& cdRoot, const std::string& coll
 // A description or screenshot: collection \ DATA \ name, relative to the CD root.
 std::string DataFilePath(const std::string& collection, const std::string& name);
 
-// The command line that starts a program field from `folder`: the program's
-// path in quotes, so that a blank in it cannot make the system start another
-// program first, then the field's arguments.
-std::string ProgramCommandLine(const std::string& folder, const std::string& field);
+// The ways a program field can be read, in the order the system tries an
+// unquoted command line: the field's words joined, shortest first, each with
+// ".EXE" added when its name has no extension; the rest is the arguments.
+std::vector<ProgramField> ProgramCandidates(const std::string& field);
+
+// A program found in its folder: its full path and its arguments.
+struct FoundProgram {
+    std::string path;
+    std::string arguments;
+};
+// The first candidate of `field` that `isFile` finds inside `folder`, and
+// nothing outside it. When none is there, the one most likely meant: the
+// shortest whose own name has an extension, else the shortest.
+FoundProgram FindProgram(const std::string& folder, const std::string& field,
+                         const std::function<bool(const std::string& path)>& isFile);
+// The found program's path in quotes, so that a blank in it cannot make the
+// system start another program first, then its arguments.
+std::string FoundProgramCommandLine(const FoundProgram& program);
+
+// The text of a start that failed: `pattern` with %1 for the file and %2
+// for the system's reason, ending in one full stop.
+std::string StartFailureText(const std::string& pattern, const std::string& file, const std::string& reason);
 
 // One argument in quotes as the run-time splits command lines: a quote in
 // the text, and backslashes before a quote or the end, are escaped, so the
@@ -34,10 +54,17 @@ std::string QuoteArgument(const std::string& text);
 // The Write program opening a document.
 std::string WriteCommandLine(const std::string& documentPath);
 
-// The browser program of an .htm open command: quotes removed, cut after a
-// lower-case ".exe" found past the start, then before every per-cent sign
+// The browser program of an .htm open command: quotes removed, cut after
+// ".exe" in any case found past the start, then before every per-cent sign
 // found past the start.
 std::string BrowserProgram(const std::string& openCommand);
+// True for a web page that is an address: it starts with a scheme of two or
+// more characters and a colon (http:, file:, mailto:, ...) or with "www.".
+bool IsWebAddress(const std::string& page);
+// What the browser is given for a web page: an address, or a full path
+// (with a drive or a server), as it is; a path from a drive's root on the
+// CD root's drive; any other as that file below the CD root.
+std::string WebPageArgument(const std::string& cdRoot, const std::string& page);
 // The browser (in quotes unless empty), a blank, and the page as one argument.
 std::string BrowserCommandLine(const std::string& browser, const std::string& page);
 

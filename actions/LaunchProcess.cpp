@@ -32,14 +32,18 @@ bool Start(const std::string& commandLine, DWORD flags, STARTUPINFOA& startup, P
 
 }  // namespace
 
-bool LaunchProcess(const std::string& commandLine)
+DWORD LaunchProcess(const std::string& commandLine)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOW;
     ProcessHandles process;
-    return Start(commandLine, CREATE_DEFAULT_ERROR_MODE, startup, process);
+    if (Start(commandLine, CREATE_DEFAULT_ERROR_MODE, startup, process))
+        return ERROR_SUCCESS;
+    // A failed start always sets an error; the fallback only keeps it a failure.
+    DWORD error = ::GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_FILE_NOT_FOUND;
 }
 
 bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs)
@@ -51,4 +55,24 @@ bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs)
         return false;
     ::WaitForInputIdle(process.info.hProcess, idleWaitMs);
     return true;
+}
+
+bool IsExistingFile(const std::string& path)
+{
+    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string SystemErrorReason(DWORD error)
+{
+    char* buffer = nullptr;
+    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                        FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    std::string text = length && buffer ? std::string(buffer, length) : "error " + std::to_string(error);
+    if (buffer)
+        ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
 }

@@ -4,11 +4,18 @@
 #include <string>
 
 // Starts a command line as a process of its own, in the current directory,
-// and returns at once; the process is not tracked. False when it did not start.
-bool LaunchProcess(const std::string& commandLine);
+// shown, and returns at once; the process is not tracked. ERROR_SUCCESS, or
+// the system's error when it did not start.
+DWORD LaunchProcess(const std::string& commandLine);
 
 // Starts the browser's command line as the Setup command does: in the
 // current directory, no show state asked, and waits until it is idle for
 // input, at most `idleWaitMs`, so that a browser that never gets idle
 // cannot hold the program for good.
 bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs);
+
+// True when `path` names a file, not a folder.
+bool IsExistingFile(const std::string& path);
+
+// The system's text for an error code, without its line end.
+std::string SystemErrorReason(DWORD error);

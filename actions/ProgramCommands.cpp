@@ -24,15 +24,15 @@ constexpr DWORD kBrowserIdleWaitMs = 30000;
 constexpr DWORD kRegistryValueBytes = 256;
 
 // The default value of a key below HKEY_CLASSES_ROOT, when it is a text
-// that fits the buffer.
-bool ReadClassesValue(const std::string& keyName, std::string& value)
+// that fits the buffer, and its type.
+bool ReadClassesValue(const std::string& keyName, std::string& value, DWORD& type)
 {
     HKEY key = nullptr;
     if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyName.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return false;
     char data[kRegistryValueBytes + 1] = {};  // one more, so that the text always ends
     DWORD size = kRegistryValueBytes;
-    DWORD type = 0;
+    type = 0;
     LONG status = ::RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
     ::RegCloseKey(key);
     if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
@@ -41,12 +41,70 @@ bool ReadClassesValue(const std::string& keyName, std::string& value)
     return true;
 }
 
-// The open command registered for .htm pages.
+// A text with its %VARIABLE% names replaced by their values.
+std::string ExpandedEnvironmentText(const std::string& text)
+{
+    std::string expanded(text.size() + 1, '\0');
+    for (;;) {
+        DWORD needed = ::ExpandEnvironmentStringsA(text.c_str(), &expanded[0], static_cast<DWORD>(expanded.size()));
+        if (needed == 0)
+            return text;
+        if (needed <= expanded.size()) {
+            expanded.resize(needed - 1);  // less its terminating zero
+            return expanded;
+        }
+        expanded.assign(needed, '\0');
+    }
+}
+
+// The open command registered for .htm pages, its variables expanded
+// when it is stored as REG_EXPAND_SZ.
 bool ReadHtmlOpenCommand(std::string& command)
 {
     std::string fileClass;
-    return ReadClassesValue(".htm", fileClass) && !fileClass.empty() &&
-           ReadClassesValue(fileClass + "\\shell\\open\\command", command);
+    DWORD type = 0;
+    if (!ReadClassesValue(".htm", fileClass, type) || fileClass.empty() ||
+        !ReadClassesValue(fileClass + "\\shell\\open\\command", command, type))
+        return false;
+    if (type == REG_EXPAND_SZ)
+        command = ExpandedEnvironmentText(command);
+    return true;
+}
+
+// The program of a catalog field in `folder`, as the system would find it
+// there, and nowhere else.
+FoundProgram FindInFolder(const std::string& folder, const std::string& field)
+{
+    return FindProgram(folder, field, IsExistingFile);
+}
+
+// A start that failed, in a box owned by the program screen: the file and
+// the system's reason.
+void ReportStartFailure(const ActionContext& c, unsigned caption, const std::string& file, DWORD error)
+{
+    c.owner.MessageBox(StartFailureText(LoadMessage(IDS_START_FAILED), file, SystemErrorReason(error)),
+                       LoadMessage(caption), MB_ICONEXCLAMATION);
+}
+
+// Starts a found program; a failure is reported under `caption`.
+void StartProgram(const ActionContext& c, unsigned caption, const FoundProgram& program)
+{
+    DWORD error = LaunchProcess(FoundProgramCommandLine(program));
+    if (error != ERROR_SUCCESS)
+        ReportStartFailure(c, caption, program.path, error);
+}
+
+// Enters `folder` and starts the field's program there; a folder that
+// cannot be entered is reported as the program's failure.
+void StartInFolder(const ActionContext& c, unsigned caption, const std::string& folder, const std::string& field)
+{
+    FoundProgram program = FindInFolder(folder, field);
+    if (!EnterFolder(folder)) {
+        DWORD error = ::GetLastError();
+        ReportStartFailure(c, caption, program.path, error != ERROR_SUCCESS ? error : ERROR_PATH_NOT_FOUND);
+        return;
+    }
+    StartProgram(c, caption, program);
 }
 
 }  // namespace
@@ -54,15 +112,14 @@ bool ReadHtmlOpenCommand(std::string& command)
 void RunProgram(const ActionContext& c)
 {
     ChangeToCdRoot(c.cdRoot);
-    if (!c.document.CheckCompatibility())
+    if (!c.document.CheckCompatibility(c.owner.GetSafeHwnd()))
         return;
     if (!c.program.InstalledFolder.empty()) {
         RunFromHardDisk(c);
         return;
     }
-    std::string folder = ProgramFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
-    if (EnterFolder(folder))
-        LaunchProcess(ProgramCommandLine(folder, c.program.ProgramFile));
+    StartInFolder(c, IDS_RUN_FAILED_CAPTION,
+                  ProgramFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.ProgramFile);
     ChangeToCdRoot(c.cdRoot);
 }
 
@@ -70,25 +127,25 @@ void RunFromHardDisk(const ActionContext& c)
 {
     ChangeToCdRoot(c.cdRoot);
     const std::string& folder = c.program.InstalledFolder;
-    // The file alone: the field may carry arguments after it.
+    FoundProgram program = FindInFolder(folder, c.program.ProgramFile);
     {
-        CFile program;
-        if (!program.Open(JoinPath(folder, SplitProgramField(c.program.ProgramFile).file),
-                          CFile::modeRead | CFile::shareDenyWrite)) {
+        CFile file;
+        if (!file.Open(program.path, CFile::modeRead | CFile::shareDenyWrite)) {
             c.owner.MessageBox(LoadMessage(IDS_RUN_HD_FAILED), LoadMessage(IDS_RUN_HD_FAILED_CAPTION),
                                MB_ICONEXCLAMATION);
             return;
         }
     }
     EnterFolder(folder + "\\");
-    LaunchProcess(ProgramCommandLine(folder, c.program.ProgramFile));
+    StartProgram(c, IDS_RUN_FAILED_CAPTION, program);
     ChangeToCdRoot(c.cdRoot);
 }
 
 void OpenWebPage(const ActionContext& c)
 {
-    // A page on the CD is given from its root, which is current between
-    // two actions; the browser starts there too.
+    // The browser starts in the CD root, which is current between two
+    // actions; a page on the CD goes to it as a full path, or it would
+    // take the path for an address.
     if (c.program.WebPage.empty())
         return;
     std::string openCommand;
@@ -97,15 +154,15 @@ void OpenWebPage(const ActionContext& c)
                            "Browser Launch", MB_OK);
         return;
     }
-    LaunchBrowser(BrowserCommandLine(BrowserProgram(openCommand), c.program.WebPage), kBrowserIdleWaitMs);
+    LaunchBrowser(BrowserCommandLine(BrowserProgram(openCommand), WebPageArgument(c.cdRoot, c.program.WebPage)),
+                  kBrowserIdleWaitMs);
 }
 
 void RunInstallProgram(const ActionContext& c)
 {
     ChangeToCdRoot(c.cdRoot);
-    std::string folder = InstallFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
-    if (EnterFolder(folder))
-        LaunchProcess(ProgramCommandLine(folder, c.program.InstallFile));
+    StartInFolder(c, IDS_INSTALL_FAILED_CAPTION,
+                  InstallFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.InstallFile);
     ChangeToCdRoot(c.cdRoot);
 }
 
@@ -116,7 +173,7 @@ void ShowManual(const ActionContext& c, std::string& loadedText)
     std::string path = JoinPath(folder, c.program.ManualFile);
     switch (ClassifyManual(c.program.ManualFile)) {
     case ManualKind::Program:
-        LaunchProcess(ProgramCommandLine(folder, c.program.ManualFile));  // in the CD root
+        StartProgram(c, IDS_MANUAL_FAILED_CAPTION, FindInFolder(folder, c.program.ManualFile));  // in the CD root
         break;
     case ManualKind::Help:
         ::WinHelpA(nullptr, path.c_str(), HELP_CONTENTS, 0);

@@ -67,7 +67,7 @@ void CInstallDoc::ClassifyOs()
     CurrentOs = CurrentOsFlags(detected, os);
 }
 
-bool CInstallDoc::CheckCompatibility()
+bool CInstallDoc::CheckCompatibility(HWND owner)
 {
     const ProgramRecord* program = SelectedProgram();
     if (!program)
@@ -75,7 +75,9 @@ bool CInstallDoc::CheckCompatibility()
     if (program->OsSupport & CurrentOs)
         return true;
     CompatibilityWarning warning = ChooseWarning(program->TargetSystem);
-    return ShowMessageBox(nullptr, LoadMessage(warning.Text), LoadMessage(warning.Caption), MB_OKCANCEL) == IDOK;
+    // Owned, so that the main window is disabled under it: a second Run,
+    // or a close that would destroy the screen this returns into, waits.
+    return ShowMessageBox(owner, LoadMessage(warning.Text), LoadMessage(warning.Caption), MB_OKCANCEL) == IDOK;
 }
 
 ProgramRecord* CInstallDoc::SelectedProgram()

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,8 +23,9 @@ public:
     // Sets CurrentOs from the running system.
     void ClassifyOs();
     // True when the selected program may be started: it is marked for the
-    // running system, or the user accepted the warning.
-    bool CheckCompatibility();
+    // running system, or the user accepted the warning. The warning is
+    // owned by `owner`'s window, which takes no input while it is up.
+    bool CheckCompatibility(HWND owner);
 
     // The record at SelectedIndex, or null when the index names none.
     ProgramRecord* SelectedProgram();

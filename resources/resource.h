@@ -55,3 +55,10 @@
 #define IDS_WIN32_WARNING_CAPTION 418
 #define IDS_WIN95_WARNING 419
 #define IDS_WIN95_WARNING_CAPTION 420
+
+// A program, setup or manual program that could not be started: the text
+// (%1 the file, %2 the system's reason) and a caption for each action.
+#define IDS_START_FAILED 700
+#define IDS_RUN_FAILED_CAPTION 701
+#define IDS_INSTALL_FAILED_CAPTION 702
+#define IDS_MANUAL_FAILED_CAPTION 703

@@ -44,6 +44,10 @@ std::vector<ProbeRun> ProbeLog::Runs() const
             run.cwd = line.substr(4);
         } else if (line.rfind("cmd=", 0) == 0) {
             run.commandLine = line.substr(4);
+        } else if (line.rfind("flags=", 0) == 0) {
+            run.startFlags = static_cast<DWORD>(std::stoul(line.substr(6)));
+        } else if (line.rfind("show=", 0) == 0) {
+            run.showWindow = static_cast<WORD>(std::stoul(line.substr(5)));
         } else if (line.rfind("arg=", 0) == 0) {
             run.args.push_back(line.substr(4));
         }

@@ -10,6 +10,10 @@ struct ProbeRun {
     std::string cwd;          // its working directory
     std::string commandLine;
     std::vector<std::string> args;  // after the program
+    // How it was asked to show itself: dwFlags and wShowWindow of its
+    // startup information.
+    DWORD startFlags = 0;
+    WORD showWindow = 0;
 };
 
 // The probe program, beside the test programs.

@@ -13,33 +13,45 @@ const char kTitle[] = "Actions CD";
 // Rows in list order. Wine reports Windows NT: winntrun marks a program
 // for the running system, dosrun alone does not.
 const char kCatalog[] =
-    "Actions CD,CD1,8\r\n"
+    "Actions CD,CD1,10\r\n"
     "A Args,ALPHA,ALPHA.EXE -x two words,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,ALPHA.EXE\r\n"
-    "B Nowhere,NOWHERE,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,ALPHA.EXE\r\n"
+    "B Nowhere,NOWHERE,ALPHA.EXE,SETUP.EXE,A.TXT,,WIN32,1,yes,page.htm,READER.EXE,,,,winntrun,,ALPHA.EXE\r\n"
     "C Blank Folder,MY GAMES,GAME.EXE,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,GAME.EXE\r\n"
     "D Dos Only,ALPHA,ALPHA.EXE,SETUP.EXE /q,A.TXT,,DOS,1,yes,page.htm,,dosrun,,,,,ALPHA.EXE\r\n"
     "E Text Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,MANUAL.TXT,,,,winntrun,,ALPHA.EXE\r\n"
     "F Missing Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,NOMANUAL.TXT,,,,winntrun,,ALPHA.EXE\r\n"
     "G Manual Program,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,READER.EXE,,,,winntrun,,ALPHA.EXE\r\n"
-    "H Write Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,GUIDE.WRI,,,,winntrun,,ALPHA.EXE\r\n";
+    "H Write Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,GUIDE.WRI,,,,winntrun,,ALPHA.EXE\r\n"
+    "I Blank Files,MY GAMES,MY GAME.EXE -x,MY SETUP.EXE /q,A.TXT,,WIN32,1,yes,page.htm,MY READER.EXE,,,,winntrun,,"
+    "MY GAME.EXE\r\n"
+    "J Missing Files,ALPHA,GONE.EXE,NOSETUP.EXE /q,A.TXT,,WIN32,1,yes,page.htm,NOREADER.EXE,,,,winntrun,,GONE.EXE\r\n";
 
-enum Row { Args, Nowhere, BlankFolder, DosOnly, TextManual, MissingManual, ManualProgram, WriteManual };
-const char* const kNames[] = {"A Args",      "B Nowhere",       "C Blank Folder",  "D Dos Only",
-                              "E Text Manual", "F Missing Manual", "G Manual Program", "H Write Manual"};
+enum Row {
+    Args, Nowhere, BlankFolder, DosOnly, TextManual, MissingManual, ManualProgram, WriteManual, BlankFiles, MissingFiles
+};
+const char* const kNames[] = {"A Args",           "B Nowhere",       "C Blank Folder", "D Dos Only",
+                              "E Text Manual",    "F Missing Manual", "G Manual Program", "H Write Manual",
+                              "I Blank Files",    "J Missing Files"};
 
 enum Button { RunButton = 1020, InstallButton = 1000, SetupButton = 1025, ManualButton = 1019 };
 
 // Sets the default value of a key below HKEY_CLASSES_ROOT for the test's
-// life, and puts the earlier value back.
+// life, as a REG_SZ or a REG_EXPAND_SZ, and puts the earlier value back.
 class ClassesValue {
 public:
-    ClassesValue(const std::string& key, const std::string& value) : m_key(key)
+    ClassesValue(const std::string& key, const std::string& value, DWORD type = REG_SZ) : m_key(key)
     {
         char old[1024] = {};
         LONG size = sizeof old;
         m_had = RegQueryValueA(HKEY_CLASSES_ROOT, key.c_str(), old, &size) == ERROR_SUCCESS;
         m_old = old;
-        RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, value.c_str(), static_cast<DWORD>(value.size()));
+        HKEY handle = nullptr;
+        if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
+                            nullptr) == ERROR_SUCCESS) {
+            RegSetValueExA(handle, nullptr, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+                           static_cast<DWORD>(value.size() + 1));
+            RegCloseKey(handle);
+        }
     }
     ~ClassesValue()
     {
@@ -69,6 +81,25 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && lstrcmpiA(text.c_str() + text.size() - end.size(), end.c_str()) == 0;
 }
 
+// The system's own text for an error, as a box gives it after the file.
+std::string SystemReason(DWORD error)
+{
+    char text[512] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                  sizeof text, nullptr);
+    std::string reason(text, length);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+        reason.pop_back();
+    return reason;
+}
+
+// A program of the actions starts with a shown window.
+void ExpectShownWindow(const ProbeRun& run)
+{
+    EXPECT_TRUE(run.startFlags & STARTF_USESHOWWINDOW) << "flags " << run.startFlags;
+    EXPECT_EQ(run.showWindow, SW_SHOW);
+}
+
 class Actions : public testing::Test {
 protected:
     void SetUp() override
@@ -77,9 +108,11 @@ protected:
         cd.Write("INSTALL.DAT", kCatalog);
         cd.Write("CD1\\DATA\\A.TXT", "The description\r\n");
         cd.Write("CD1\\PROGRAMS\\ALPHA\\MANUAL.TXT", "First line\nSecond line\r\n");
-        for (const char* copy : {"CD1\\PROGRAMS\\ALPHA\\ALPHA.EXE", "CD1\\PROGRAMS\\ALPHA\\READER.EXE",
-                                 "CD1\\PROGRAMS\\MY GAMES\\GAME.EXE", "CD1\\PROGRAMS\\MY.exe",
-                                 "CD1\\INSTALL\\ALPHA\\SETUP.EXE", "CD1\\PROGRAMS\\ALPHA\\SETUP.EXE"})
+        for (const char* copy :
+             {"CD1\\PROGRAMS\\ALPHA\\ALPHA.EXE", "CD1\\PROGRAMS\\ALPHA\\READER.EXE", "CD1\\PROGRAMS\\MY GAMES\\GAME.EXE",
+              "CD1\\PROGRAMS\\MY.exe", "CD1\\INSTALL\\ALPHA\\SETUP.EXE", "CD1\\PROGRAMS\\ALPHA\\SETUP.EXE",
+              "CD1\\PROGRAMS\\MY GAMES\\MY GAME.EXE", "CD1\\PROGRAMS\\MY GAMES\\MY READER.EXE",
+              "CD1\\INSTALL\\MY GAMES\\MY SETUP.EXE", "CD1\\INSTALL\\MY.exe"})
             PlaceProbe(cd.PathOf(copy));
         for (const char* name : kNames)
             WritePrivateProfileStringA(kTitle, name, nullptr, "VORNE.INI");
@@ -122,11 +155,11 @@ protected:
         EXPECT_EQ(log->Runs().back().cwd, Root()) << "the current directory after the action";
     }
 
-    // The message box that is up now: its caption, text and owner (the
-    // main window, or none for the compatibility warning).
-    void ExpectBox(HWND box, const std::string& caption, const std::string& text, bool owned = true)
+    // The message box that is up now: its caption, its text, and the main
+    // window as its owner.
+    void ExpectBox(HWND box, const std::string& caption, const std::string& text)
     {
-        ExpectMessageBox(box, caption, text, owned ? s.main : nullptr);
+        ExpectMessageBox(box, caption, text, s.main);
     }
 
     CdFixture cd;
@@ -147,18 +180,59 @@ TEST_F(Actions, RunStartsTheProgramInItsCdFolderWithItsArguments)
     EXPECT_EQ(run.exe, cd.PathOf("CD1\\PROGRAMS\\ALPHA\\ALPHA.EXE"));
     EXPECT_EQ(run.cwd, cd.PathOf("CD1\\PROGRAMS\\ALPHA"));
     EXPECT_EQ(run.args, (std::vector<std::string>{"-x", "two", "words"}));
+    ExpectShownWindow(run);
     ExpectCdRootCurrent();
 }
 
-TEST_F(Actions, RunOfAMissingCdFolderStartsAndShowsNothing)
+// A program, setup or manual program that cannot be started says so, in a
+// box of the program screen that names the file and gives the system's
+// reason; nothing starts, and the CD root is current again.
+TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
 {
-    Open(Nowhere);
-    Press(RunButton);
-    Handled();
-    EXPECT_EQ(program->TopLevelWindows().size(), 1u);
-    EXPECT_EQ(ProcessesNamed("ALPHA.EXE"), 0);
-    EXPECT_TRUE(log->Runs().empty());
-    ExpectCdRootCurrent();
+    const struct {
+        const char* name;
+        Row row;
+        Button button;
+        const char* caption;
+        const char* file;
+        std::vector<DWORD> errors;  // the system's reasons that fit
+    } cases[] = {
+        {"MissingProgram", MissingFiles, RunButton, "Run", "CD1\\PROGRAMS\\ALPHA\\GONE.EXE", {ERROR_FILE_NOT_FOUND}},
+        {"MissingSetup", MissingFiles, InstallButton, "Install", "CD1\\INSTALL\\ALPHA\\NOSETUP.EXE",
+         {ERROR_FILE_NOT_FOUND}},
+        {"MissingManualProgram", MissingFiles, ManualButton, "Manual", "CD1\\PROGRAMS\\ALPHA\\NOREADER.EXE",
+         {ERROR_FILE_NOT_FOUND}},
+        {"MissingProgramFolder", Nowhere, RunButton, "Run", "CD1\\PROGRAMS\\NOWHERE\\ALPHA.EXE",
+         {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}},
+        {"MissingSetupFolder", Nowhere, InstallButton, "Install", "CD1\\INSTALL\\NOWHERE\\SETUP.EXE",
+         {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.row);
+        size_t before = log->Runs().size();
+        Press(c.button);
+        HWND box = program->WaitForDialogTitled(c.caption);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
+        std::vector<std::string> texts = StaticTexts(box);
+        ASSERT_EQ(texts.size(), 1u);
+        std::vector<std::string> fitting;
+        for (DWORD error : c.errors) {
+            std::string reason = SystemReason(error);
+            ASSERT_FALSE(reason.empty());
+            fitting.push_back(cd.PathOf(c.file) + " could not be started: " + reason +
+                              (reason.back() == '.' ? "" : "."));
+        }
+        EXPECT_NE(std::find(fitting.begin(), fitting.end(), texts[0]), fitting.end()) << texts[0];
+        EXPECT_EQ(texts[0].find(".."), std::string::npos) << texts[0];
+        PressButton(FindButton(box, "OK"));
+        ASSERT_TRUE(program->WaitForNoDialog());
+        Handled();
+        EXPECT_EQ(log->Runs().size(), before) << "something started";
+        ExpectCdRootCurrent();
+        program.reset();
+    }
 }
 
 TEST_F(Actions, RunInAFolderWithABlankStartsThatProgramAndNoOther)
@@ -174,13 +248,50 @@ TEST_F(Actions, RunInAFolderWithABlankStartsThatProgramAndNoOther)
     EXPECT_EQ(runs[0].cwd, cd.PathOf("CD1\\PROGRAMS\\MY GAMES"));
 }
 
+// A program, setup or manual program whose name has a blank is found as the
+// system finds an unquoted path, "MY.EXE" before "MY GAME.EXE", but only in
+// its own folder: the decoy MY.EXE beside that folder is never started.
+TEST_F(Actions, AFileNameWithABlankStartsThatFileInItsFolderAndNoOther)
+{
+    const struct {
+        const char* name;
+        Button button;
+        const char* exe;
+        const char* cwd;  // empty: the CD root
+        std::vector<std::string> args;
+    } cases[] = {
+        {"Run", RunButton, "CD1\\PROGRAMS\\MY GAMES\\MY GAME.EXE", "CD1\\PROGRAMS\\MY GAMES", {"-x"}},
+        {"Install", InstallButton, "CD1\\INSTALL\\MY GAMES\\MY SETUP.EXE", "CD1\\INSTALL\\MY GAMES", {"/q"}},
+        {"Manual", ManualButton, "CD1\\PROGRAMS\\MY GAMES\\MY READER.EXE", "", {}},
+    };
+    Open(BlankFiles);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t before = log->Runs().size();
+        Press(c.button);
+        ASSERT_TRUE(log->WaitForRuns(before + 1));
+        Handled();
+        EXPECT_EQ(program->TopLevelWindows().size(), 1u) << "a box came up";
+        std::vector<ProbeRun> runs = log->Runs();
+        ASSERT_EQ(runs.size(), before + 1) << "another program started too";
+        EXPECT_EQ(runs.back().exe, cd.PathOf(c.exe));
+        EXPECT_EQ(runs.back().cwd, *c.cwd ? cd.PathOf(c.cwd) : Root());
+        EXPECT_EQ(runs.back().args, c.args);
+        ExpectShownWindow(runs.back());
+        EXPECT_EQ(ProcessesNamed("MY.exe"), 0) << "the decoy started";
+    }
+    for (const ProbeRun& run : log->Runs())
+        EXPECT_FALSE(EndsWith(run.exe, "\\MY.exe")) << run.exe;
+    ExpectCdRootCurrent();
+}
+
 TEST_F(Actions, ProgramNotMarkedForTheSystemRunsOnlyAfterItsWarning)
 {
     Open(DosOnly);
     // Cancel: nothing starts.
     Press(RunButton);
     HWND box = program->WaitForDialog();
-    ExpectBox(box, "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?", false);
+    ExpectBox(box, "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?");
     ASSERT_NE(FindButton(box, "Cancel"), nullptr);
     PressButton(FindButton(box, "Cancel"));
     ASSERT_TRUE(program->WaitForNoDialog());
@@ -198,6 +309,33 @@ TEST_F(Actions, ProgramNotMarkedForTheSystemRunsOnlyAfterItsWarning)
     ExpectCdRootCurrent();
 }
 
+// While the warning is up the main window takes no input, as under every
+// other box: a close that arrives then waits for the answer, and the
+// program ends cleanly after it.
+TEST_F(Actions, CloseDuringTheCompatibilityWarningWaitsForTheAnswer)
+{
+    Open(DosOnly);
+    Press(RunButton);
+    HWND box = program->WaitForDialog();
+    ExpectBox(box, "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?");
+    EXPECT_FALSE(IsWindowEnabled(s.main)) << "the main window takes input under the warning";
+
+    PostMessageA(s.main, WM_CLOSE, 0, 0);
+    Handled();
+    EXPECT_FALSE(program->HasExited());
+    EXPECT_TRUE(IsWindow(box));
+    EXPECT_TRUE(IsWindowVisible(s.programView));
+
+    PressButton(FindButton(box, "Cancel"));
+    ASSERT_TRUE(program->WaitForNoDialog());
+    Handled();
+    EXPECT_TRUE(IsWindowEnabled(s.main));
+    EXPECT_TRUE(log->Runs().empty());
+    EXPECT_FALSE(program->HasExited());
+    PostMessageA(s.main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program->WaitForExit(), 0);
+}
+
 TEST_F(Actions, TheWarningComesBeforeTheHardDiskCopyIsLookedFor)
 {
     TempFolder empty;
@@ -205,7 +343,7 @@ TEST_F(Actions, TheWarningComesBeforeTheHardDiskCopyIsLookedFor)
     Open(DosOnly);
     Press(RunButton);
     HWND box = program->WaitForDialog();
-    ExpectBox(box, "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?", false);
+    ExpectBox(box, "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?");
     PressButton(FindButton(box, "OK"));
     box = program->WaitForDialogTitled("No se pudo encontrar el archivo ");
     ExpectBox(box, "No se pudo encontrar el archivo ", "Error: No se pudo ejecutar el programa a partir del disco");
@@ -227,6 +365,7 @@ TEST_F(Actions, RunStartsTheHardDiskCopyInItsFolderWithItsArguments)
     EXPECT_EQ(run.exe, copy.PathOf("ALPHA.EXE"));
     EXPECT_EQ(run.cwd, folder);
     EXPECT_EQ(run.args, (std::vector<std::string>{"-x", "two", "words"}));
+    ExpectShownWindow(run);
     ExpectCdRootCurrent();
 }
 
@@ -252,8 +391,67 @@ TEST_F(Actions, SetupOpensThePageInTheRegisteredBrowser)
     ASSERT_TRUE(log->WaitForRuns(1));
     ProbeRun run = log->Runs()[0];
     EXPECT_TRUE(EndsWith(run.exe, "\\probe.exe")) << run.exe;
-    EXPECT_EQ(run.args, std::vector<std::string>{"page.htm"});
+    EXPECT_EQ(run.args, std::vector<std::string>{Root() + "\\page.htm"});
     EXPECT_EQ(run.cwd, Root());
+    EXPECT_FALSE(run.startFlags & STARTF_USESHOWWINDOW) << "the browser shows itself as it likes";
+}
+
+// A page on the CD goes to the browser as the full path of its file, or the
+// browser would take it for an address; an address goes as it is.
+TEST_F(Actions, SetupGivesAPageOnTheCdAsItsFullPath)
+{
+    const struct {
+        const char* page;
+        std::string argument;
+    } cases[] = {
+        {"CD1\\PROGRAMS\\ALPHA\\HOMEPAGE.HTM", Root() + "\\CD1\\PROGRAMS\\ALPHA\\HOMEPAGE.HTM"},
+        {"http://example.invalid/alpha.htm", "http://example.invalid/alpha.htm"},
+        {"www.example.invalid", "www.example.invalid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        cd.Write("INSTALL.DAT", std::string("Actions CD,CD1,1\r\nA Args,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,") + c.page +
+                                    ",,,,,winntrun,,ALPHA.EXE\r\n");
+        Open(0);
+        size_t before = log->Runs().size();
+        Press(SetupButton);
+        ASSERT_TRUE(log->WaitForRuns(before + 1));
+        EXPECT_EQ(log->Runs().back().args, std::vector<std::string>{c.argument});
+        program.reset();
+    }
+}
+
+// The browser's open command as systems store it: its ".exe" in capitals,
+// with options after it, or as a REG_EXPAND_SZ, with variables or without.
+TEST_F(Actions, SetupStartsTheBrowserOfEveryFormOfOpenCommand)
+{
+    std::string probe = ProbeProgramPath();
+    std::string folder = probe.substr(0, probe.find_last_of('\\'));
+    std::string upper = probe.substr(0, probe.size() - 4) + ".EXE";
+    SetEnvironmentVariableA("VORNE_TEST_BROWSER_FOLDER", folder.c_str());
+    const struct {
+        const char* name;
+        std::string command;
+        DWORD type;
+    } cases[] = {
+        {"UpperCaseExeWithOptions", "\"" + upper + "\" -h \"%1\"", REG_SZ},
+        {"UnquotedUpperCaseExe", upper + " -new %1", REG_SZ},
+        {"ExpandSzWithoutVariables", "\"" + probe + "\" \"%1\"", REG_EXPAND_SZ},
+        {"ExpandSzWithAVariable", "\"%VORNE_TEST_BROWSER_FOLDER%\\probe.exe\" \"%1\"", REG_EXPAND_SZ},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClassesValue command{"VorneTest.Page\\shell\\open\\command", c.command, c.type};
+        Open(Args);
+        size_t before = log->Runs().size();
+        Press(SetupButton);
+        ASSERT_TRUE(log->WaitForRuns(before + 1)) << "the browser did not start";
+        ProbeRun run = log->Runs().back();
+        EXPECT_TRUE(EndsWith(run.exe, "\\probe.exe")) << run.exe;
+        EXPECT_EQ(run.args, std::vector<std::string>{Root() + "\\page.htm"});
+        program.reset();
+    }
+    SetEnvironmentVariableA("VORNE_TEST_BROWSER_FOLDER", nullptr);
 }
 
 TEST_F(Actions, SetupKeepsAPageWithQuotesOneArgument)
@@ -264,7 +462,7 @@ TEST_F(Actions, SetupKeepsAPageWithQuotesOneArgument)
     Open(0);
     Press(SetupButton);
     ASSERT_TRUE(log->WaitForRuns(1));
-    EXPECT_EQ(log->Runs()[0].args, std::vector<std::string>{page});
+    EXPECT_EQ(log->Runs()[0].args, std::vector<std::string>{Root() + "\\" + page});
 }
 
 TEST_F(Actions, SetupWithoutABrowserSaysSo)
@@ -337,6 +535,7 @@ TEST_F(Actions, InstallRunsFromTheInstallFolderWithoutQuestionOrRegisterEntry)
     EXPECT_EQ(run.exe, cd.PathOf("CD1\\INSTALL\\ALPHA\\SETUP.EXE"));
     EXPECT_EQ(run.cwd, cd.PathOf("CD1\\INSTALL\\ALPHA"));
     EXPECT_EQ(run.args, std::vector<std::string>{"/q"});
+    ExpectShownWindow(run);
     char value[64] = "unchanged";
     GetPrivateProfileStringA(kTitle, "D Dos Only", "", value, sizeof value, "VORNE.INI");
     EXPECT_STREQ(value, "");
@@ -388,6 +587,7 @@ TEST_F(Actions, ManualProgramRunsInTheCdRoot)
     ProbeRun run = log->Runs()[0];
     EXPECT_EQ(run.exe, cd.PathOf("CD1\\PROGRAMS\\ALPHA\\READER.EXE"));
     EXPECT_EQ(run.cwd, Root());
+    ExpectShownWindow(run);
     ExpectCdRootCurrent();
 }
 

@@ -1,6 +1,7 @@
 // A stand-in for the programs the actions start: it appends what it was
 // started with to the file named by PROBE_LOG, as lines
 //   exe=<its own path>  cwd=<working directory>  cmd=<command line>
+//   flags=<dwFlags>  show=<wShowWindow> (of GetStartupInfoA, in decimal)
 //   arg=<each argument after the program>  end
 // With PROBE_GATE set it then stays busy, never idle for input, until the
 // file PROBE_GATE names exists; then it shows a window, gets idle, and ends.
@@ -23,7 +24,11 @@ void AppendRecord(const std::string& log)
     ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
     char cwd[MAX_PATH] = {};
     ::GetCurrentDirectoryA(MAX_PATH, cwd);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    ::GetStartupInfoA(&startup);
     std::string record = std::string("exe=") + exe + "\ncwd=" + cwd + "\ncmd=" + ::GetCommandLineA() + "\n";
+    record += "flags=" + std::to_string(startup.dwFlags) + "\nshow=" + std::to_string(startup.wShowWindow) + "\n";
     for (int i = 1; i < __argc; ++i)
         record += std::string("arg=") + __argv[i] + "\n";
     record += "end\n";

@@ -4,31 +4,81 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-TEST(CommandLines, ProgramFieldsBecomeAQuotedPathAndTheirArguments)
+// Programs are found as the system finds an unquoted command line, but only
+// among the files of their own folder; the command line then has the path in
+// quotes.
+TEST(CommandLines, ProgramFieldsAreFoundInTheirFolderAsTheSystemWouldFindThem)
 {
     struct {
-        const char* folder;
         const char* field;
+        std::vector<std::string> files;  // in the folder D:\X
         const char* commandLine;
     } const cases[] = {
-        {"D:\\GAMES\\PROGRAMS\\CHESS", "CHESS.EXE", "\"D:\\GAMES\\PROGRAMS\\CHESS\\CHESS.EXE\""},
-        {"D:\\CD\\PROGRAMS\\MY GAMES", "GO.EXE", "\"D:\\CD\\PROGRAMS\\MY GAMES\\GO.EXE\""},
-        {"C:\\Program Files\\Q", "Q.EXE /readonly WELCOME.TXT", "\"C:\\Program Files\\Q\\Q.EXE\" /readonly WELCOME.TXT"},
-        {"D:\\X", "A.EXE  two  blanks ", "\"D:\\X\\A.EXE\"  two  blanks "},
-        {"D:\\X", "A.EXE ", "\"D:\\X\\A.EXE\""},
-        {"D:\\X", "", "\"D:\\X\\\""},
-        {"D:\\X", " ", "\"D:\\X\\\""},
-        {"D:\\X", " A.EXE", "\"D:\\X\\\" A.EXE"},
-        {"D:\\X", "A.EXE\tX", "\"D:\\X\\A.EXE\tX\""},  // a tab is no blank
+        {"CHESS.EXE", {"CHESS.EXE"}, "\"D:\\X\\CHESS.EXE\""},
+        {"Q.EXE /readonly WELCOME.TXT", {"Q.EXE"}, "\"D:\\X\\Q.EXE\" /readonly WELCOME.TXT"},
+        {"MY GAME.EXE", {"MY GAME.EXE"}, "\"D:\\X\\MY GAME.EXE\""},
+        {"MY GAME.EXE -x", {"MY GAME.EXE"}, "\"D:\\X\\MY GAME.EXE\" -x"},
+        // Shortest first, with .EXE added to a name without an extension.
+        {"MY GAME.EXE", {"MY.EXE", "MY GAME.EXE"}, "\"D:\\X\\MY.EXE\" GAME.EXE"},
+        {"MY GAME", {"MY GAME.EXE"}, "\"D:\\X\\MY GAME.EXE\""},
+        {"SETUP /q", {"SETUP.EXE"}, "\"D:\\X\\SETUP.EXE\" /q"},
+        {"BIN\\RUN ME.BAT 1", {"BIN\\RUN ME.BAT"}, "\"D:\\X\\BIN\\RUN ME.BAT\" 1"},
+        {"A.B\\GO", {"A.B\\GO.EXE"}, "\"D:\\X\\A.B\\GO.EXE\""},  // the folder's dot is no extension
+        // None there: the one meant, so that the failure names it.
+        {"ALPHA.EXE -x two words", {}, "\"D:\\X\\ALPHA.EXE\" -x two words"},
+        {"MY GAME.EXE", {}, "\"D:\\X\\MY GAME.EXE\""},
+        {"SETUP /q", {}, "\"D:\\X\\SETUP.EXE\" /q"},
+        // Blanks: a run of them splits once; what follows stays as it is.
+        {"A.EXE  two  blanks ", {"A.EXE"}, "\"D:\\X\\A.EXE\"  two  blanks "},
+        {"A.EXE ", {"A.EXE"}, "\"D:\\X\\A.EXE\""},
+        {"A.EXE\tX", {"A.EXE\tX"}, "\"D:\\X\\A.EXE\tX\""},  // a tab is no blank
+        {"", {}, "\"D:\\X\\\""},
+        {" ", {}, "\"D:\\X\\ \""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        EXPECT_EQ(ProgramCommandLine(c.folder, c.field), c.commandLine);
+        std::vector<std::string> asked;
+        FoundProgram found = FindProgram("D:\\X", c.field, [&](const std::string& path) {
+            asked.push_back(path);
+            for (const std::string& file : c.files)
+                if (path == "D:\\X\\" + file)
+                    return true;
+            return false;
+        });
+        EXPECT_EQ(FoundProgramCommandLine(found), c.commandLine);
+        for (const std::string& path : asked)
+            EXPECT_EQ(path.compare(0, 5, "D:\\X\\"), 0) << path << " is outside the folder";
     }
     EXPECT_EQ(SplitProgramField("Q.EXE /readonly WELCOME.TXT").file, "Q.EXE");
     EXPECT_EQ(SplitProgramField("Q.EXE /readonly WELCOME.TXT").arguments, "/readonly WELCOME.TXT");
+}
+
+TEST(CommandLines, ProgramCandidatesInTheSystemsOrder)
+{
+    std::vector<ProgramField> candidates = ProgramCandidates("MY BIG GAME.EXE -x");
+    ASSERT_EQ(candidates.size(), 4u);
+    EXPECT_EQ(candidates[0].file, "MY.EXE");
+    EXPECT_EQ(candidates[0].arguments, "BIG GAME.EXE -x");
+    EXPECT_EQ(candidates[1].file, "MY BIG.EXE");
+    EXPECT_EQ(candidates[2].file, "MY BIG GAME.EXE");
+    EXPECT_EQ(candidates[2].arguments, "-x");
+    EXPECT_EQ(candidates[3].file, "MY BIG GAME.EXE -x");  // ".EXE -x" is its extension
+    EXPECT_EQ(candidates[3].arguments, "");
+}
+
+// A failed start names the file and the system's reason, in one sentence.
+TEST(CommandLines, StartFailureTextEndsInOneFullStop)
+{
+    const char pattern[] = "%1 could not be started: %2";
+    EXPECT_EQ(StartFailureText(pattern, "D:\\A.EXE", "File not found."), "D:\\A.EXE could not be started: File not found.");
+    EXPECT_EQ(StartFailureText(pattern, "D:\\A.EXE", "error 193"), "D:\\A.EXE could not be started: error 193.");
+    EXPECT_EQ(StartFailureText(pattern, "D:\\A.EXE", ""), "D:\\A.EXE could not be started:.");
+    EXPECT_EQ(StartFailureText("%2 %1 %3", "%2", "x"), "x %2 %3.");  // a name is not filled in again
 }
 
 TEST(CommandLines, FoldersBelowTheCollection)
@@ -48,7 +98,9 @@ TEST(CommandLines, BrowserProgramFromTheOpenCommand)
     } const cases[] = {
         {"C:\\WEB\\VIEWER.exe -new", "C:\\WEB\\VIEWER.exe"},
         {"\"C:\\Program Files\\Web\\viewer.exe\" \"%1\"", "C:\\Program Files\\Web\\viewer.exe"},
-        {"C:\\WEB\\VIEWER.EXE -h \"%1\"", "C:\\WEB\\VIEWER.EXE -h "},
+        {"C:\\WEB\\VIEWER.EXE -h \"%1\"", "C:\\WEB\\VIEWER.EXE"},  // .exe in any case
+        {"C:\\WEB\\Viewer.Exe -h %1", "C:\\WEB\\Viewer.Exe"},
+        {"C:\\WEB\\VIEWER -h \"%1\"", "C:\\WEB\\VIEWER -h "},  // no .exe: cut at the per-cent sign
         {"%1", "%1"},  // a per-cent sign at the start is not cut
         {".exe", ".exe"},
         {"", ""},
@@ -66,6 +118,38 @@ TEST(CommandLines, BrowserProgramFromTheOpenCommand)
     EXPECT_EQ(BrowserCommandLine("C:\\WEB\\VIEWER.EXE -h ", "a.htm"), "\"C:\\WEB\\VIEWER.EXE -h \" \"a.htm\"");
     EXPECT_EQ(BrowserCommandLine("", "a.htm"), " \"a.htm\"");
     EXPECT_EQ(BrowserCommandLine("C:\\V.exe", "a\"b"), "\"C:\\V.exe\" \"a\\\"b\"");
+}
+
+TEST(CommandLines, APageOnTheCdGoesToTheBrowserAsItsFullPath)
+{
+    struct {
+        const char* page;
+        const char* argument;
+    } const cases[] = {
+        {"SHARE\\PROGRAMS\\BUDGET\\HOMEPAGE.HTM", "D:\\SHARE\\PROGRAMS\\BUDGET\\HOMEPAGE.HTM"},
+        {"page.htm", "D:\\page.htm"},
+        {"\\ROOT.HTM", "D:\\ROOT.HTM"},
+        {"E:\\OTHER.HTM", "E:\\OTHER.HTM"},
+        {"\\\\server\\share\\a.htm", "\\\\server\\share\\a.htm"},
+        {"http://example.invalid/a.htm", "http://example.invalid/a.htm"},
+        {"HTTPS://example.invalid/", "HTTPS://example.invalid/"},
+        {"ftp:x", "ftp:x"},
+        {"file:///D:/a.htm", "file:///D:/a.htm"},
+        {"mailto:a@example.invalid", "mailto:a@example.invalid"},
+        {"svn+ssh://h/p", "svn+ssh://h/p"},
+        {"www.example.invalid", "www.example.invalid"},
+        {"WWW.EXAMPLE.INVALID", "WWW.EXAMPLE.INVALID"},
+        {"www", "D:\\www"},
+        {"1http://x", "D:\\1http://x"},  // a scheme starts with a letter
+        {"a b:c", "D:\\a b:c"},
+        {"PAGES\\A:B.HTM", "D:\\PAGES\\A:B.HTM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(WebPageArgument("D:", c.page), c.argument);
+    }
+    EXPECT_EQ(WebPageArgument("E:\\CDROM", "SHARE\\A.HTM"), "E:\\CDROM\\SHARE\\A.HTM");
+    EXPECT_EQ(WebPageArgument("E:\\CDROM", "\\A.HTM"), "E:\\A.HTM");
 }
 
 TEST(CommandLines, ManualTypeIsTheLastThreeCharacters)

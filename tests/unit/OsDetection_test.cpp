@@ -109,6 +109,7 @@ protected:
 
 TEST_P(Compatibility, WarnsOnlyWhenNoFlagIsShared)
 {
+    const HWND kOwner = reinterpret_cast<HWND>(0x1234);  // the warning's owner, passed on
     const CompatibilityCase& c = GetParam();
     CInstallDoc doc;
     doc.Programs.resize(2);
@@ -124,12 +125,12 @@ TEST_P(Compatibility, WarnsOnlyWhenNoFlagIsShared)
         ++boxes;
         text = t;
         caption = cap;
-        EXPECT_EQ(owner, nullptr);
+        EXPECT_EQ(owner, kOwner);
         EXPECT_EQ(type, static_cast<UINT>(MB_OKCANCEL));  // and no icon
         return c.answer;
     });
 
-    EXPECT_EQ(doc.CheckCompatibility(), c.result);
+    EXPECT_EQ(doc.CheckCompatibility(kOwner), c.result);
     EXPECT_EQ(boxes, c.asked ? 1 : 0);
     if (c.asked) {
         EXPECT_EQ(text, LoadMessage(c.text));

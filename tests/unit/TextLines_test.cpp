@@ -41,23 +41,37 @@ TEST(TextLines, LoadsAFileOrSaysItCannot)
     EXPECT_EQ(text, "");
 }
 
-TEST(TextLines, ALargeFileIsShownUpToItsFirst64KB)
+// The screens show 65,536 bytes of a text file: a file of exactly that
+// size whole, one byte more cut there, with the note after it.
+TEST(TextLines, ALargeFileIsShownUpToItsFirst65536Bytes)
 {
+    EXPECT_EQ(kMostShownTextBytes, 65536u);
     TempFolder folder;
     std::string line = std::string(62, 'x') + "\r\n";  // 64 bytes a line
-    std::string text;
-    for (size_t lines : {size_t{1024}, size_t{1025}, size_t{160 * 1024}}) {
-        SCOPED_TRACE(lines);
+    std::string lines1024;
+    for (int i = 0; i < 1024; ++i)
+        lines1024 += line;
+    ASSERT_EQ(lines1024.size(), 65536u);
+    std::string large;
+    while (large.size() < 10u * 1024 * 1024)
+        large += lines1024;
+    const struct {
+        const char* name;
         std::string bytes;
-        for (size_t i = 0; i < lines; ++i)
-            bytes += line;
-        ASSERT_TRUE(LoadTextLines(folder.Write("BIG.TXT", bytes), text));
-        if (bytes.size() <= kMostShownTextBytes) {
-            EXPECT_EQ(text, bytes);
-        } else {
-            EXPECT_EQ(text, bytes.substr(0, kMostShownTextBytes) + kTextCutNote);
-        }
+        std::string shown;
+    } cases[] = {
+        {"65536Whole", lines1024, lines1024},
+        {"65537Cut", lines1024 + "y", lines1024 + kTextCutNote},
+        {"10MB", large, lines1024 + kTextCutNote},
+    };
+    std::string text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(LoadTextLines(folder.Write("BIG.TXT", c.bytes), text));
+        EXPECT_EQ(text.size(), c.shown.size());
+        EXPECT_EQ(text, c.shown);
     }
+    EXPECT_EQ(std::string(kTextCutNote), "(The rest of this file is not shown: only its first 64 KB are.)\r\n");
 }
 
 }  // namespace

@@ -30,9 +30,18 @@ void CheckFields(const ProgramRecord& r)
 void UseFields(const std::string& collection, const ProgramRecord& r)
 {
     std::string folder = ProgramFolderPath("D:", collection, r.Folder);
-    std::string run = ProgramCommandLine(folder, r.ProgramFile);
-    FUZZ_CHECK(run.compare(0, folder.size() + 2, "\"" + folder + "\\") == 0);
-    ProgramCommandLine(InstallFolderPath("D:", collection, r.Folder), r.InstallFile);
+    // Whichever candidate is there, the program is looked for in its folder only.
+    for (int there = 0; there < 3; ++there) {
+        int tried = 0;
+        FoundProgram found = FindProgram(folder, r.ProgramFile, [&](const std::string& path) {
+            FUZZ_CHECK(path.compare(0, folder.size() + 1, folder + "\\") == 0);
+            return tried++ == there;
+        });
+        std::string run = FoundProgramCommandLine(found);
+        FUZZ_CHECK(run.compare(0, folder.size() + 2, "\"" + folder + "\\") == 0);
+    }
+    FindProgram(InstallFolderPath("D:", collection, r.Folder), r.InstallFile, [](const std::string&) { return false; });
+    WebPageArgument("D:", r.WebPage);
 
     std::string page;
     FUZZ_CHECK(ReadWholeArgument(QuoteArgument(r.WebPage), page) && page == r.WebPage);
