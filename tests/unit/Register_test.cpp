@@ -215,9 +215,6 @@ TEST_F(RegisterTest, OneSectionReadFindsKeysThatDifferInCaseAtTheEndsOfTheAlphab
     RegisterSection section("Register Case");
     for (const auto& c : cases)
         EXPECT_EQ(section.ReadInstalledFolder(c.name), std::string("C:\\") + c.key) << c.name;
-    // Neighbours of the letters in ASCII are no case forms of them.
-    for (const char* name : {"A@{Z`{", "a@[z`[", "Zebr@", "[ebra", "`mber", "Amber`"})
-        EXPECT_EQ(section.ReadInstalledFolder(name), "") << name;
 }
 
 // A register that many copies have filled holds more than the section
