@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/ProfileKeys.h"
+#include "catalog/RegisterPlace.h"
 
 namespace {
 
@@ -58,22 +59,103 @@ bool AddCaseFormsOf(const std::string& key, std::unordered_set<uint64_t>& hashes
     return true;
 }
 
-}  // namespace
+std::string WindowsDirectory()
+{
+    char folder[MAX_PATH] = {};
+    UINT length = ::GetWindowsDirectoryA(folder, MAX_PATH);
+    return length && length < MAX_PATH ? std::string(folder, length) : std::string();
+}
 
-std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName)
+std::string WindowsRegisterFile()
+{
+    std::string folder = WindowsDirectory();
+    if (!folder.empty() && folder.back() != '\\')
+        folder += '\\';
+    return folder + kRegisterFile;
+}
+
+// The VirtualStore copy's path; empty on systems without one.
+std::string StoreRegisterFile()
+{
+    char localAppData[MAX_PATH] = {};
+    DWORD length = ::GetEnvironmentVariableA("LOCALAPPDATA", localAppData, MAX_PATH);
+    if (!length || length >= MAX_PATH)
+        return std::string();
+    return VirtualStorePath(WindowsDirectory(), localAppData, kRegisterFile);
+}
+
+bool IsFile(const std::string& path)
+{
+    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The name the profile functions are given: the VirtualStore copy when it
+// exists, else the bare name, which they find in the Windows directory.
+std::string ProfileFileInUse()
+{
+    std::string store = StoreRegisterFile();
+    return !store.empty() && IsFile(store) ? store : std::string(kRegisterFile);
+}
+
+std::string ReadFrom(const std::string& file, const std::string& catalogTitle, const std::string& programName)
 {
     char value[kRegisterValueChars + 1] = {};
-    ::GetPrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), "", value, sizeof value, kRegisterFile);
+    ::GetPrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), "", value, sizeof value, file.c_str());
     return value;
 }
 
-RegisterSection::RegisterSection(std::string catalogTitle) : m_catalogTitle(std::move(catalogTitle))
+bool WriteTo(const std::string& file, const std::string& catalogTitle, const std::string& programName,
+             const std::string& folder)
+{
+    return ::WritePrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), folder.c_str(), file.c_str()) !=
+           FALSE;
+}
+
+// Whether the Windows directory's register was refused for want of rights:
+// not a file marked read-only, which stays unwritable for every user, nor
+// one held open by another program (a sharing violation).
+bool RefusedForRights(DWORD error)
+{
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    DWORD attributes = ::GetFileAttributesA(WindowsRegisterFile().c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// Makes the VirtualStore copy, with its folders, from the Windows
+// directory's register; where there is none yet, the first write makes it.
+bool MakeStoreCopy(const std::string& store)
+{
+    for (size_t at = store.find('\\', 3); at != std::string::npos; at = store.find('\\', at + 1))
+        ::CreateDirectoryA(store.substr(0, at).c_str(), nullptr);  // each level, if it is not there yet
+    if (::CopyFileA(WindowsRegisterFile().c_str(), store.c_str(), TRUE))
+        return true;
+    DWORD error = ::GetLastError();
+    return IsFile(store) || error == ERROR_FILE_NOT_FOUND;
+}
+
+}  // namespace
+
+std::string RegisterFilePath()
+{
+    std::string store = StoreRegisterFile();
+    return !store.empty() && IsFile(store) ? store : WindowsRegisterFile();
+}
+
+std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName)
+{
+    return ReadFrom(ProfileFileInUse(), catalogTitle, programName);
+}
+
+RegisterSection::RegisterSection(std::string catalogTitle)
+    : m_catalogTitle(std::move(catalogTitle)), m_file(ProfileFileInUse())
 {
     std::vector<char> block(32 * 1024);
     DWORD length = 0;
     for (;;) {
         length = ::GetPrivateProfileSectionA(m_catalogTitle.c_str(), block.data(), static_cast<DWORD>(block.size()),
-                                             kRegisterFile);
+                                             m_file.c_str());
         if (length + 2 < block.size())
             break;  // it all fitted
         if (block.size() >= kMostSectionBytes) {
@@ -94,7 +176,7 @@ std::string RegisterSection::ReadInstalledFolder(const std::string& programName)
 {
     bool mayHaveKey = m_askForEveryName || NeedsOwnRead(programName) ||
                       (!m_keyHashes.empty() && m_keyHashes.count(*AsciiKeyHash(programName)));
-    return mayHaveKey ? ::ReadInstalledFolder(m_catalogTitle, programName) : std::string();
+    return mayHaveKey ? ReadFrom(m_file, m_catalogTitle, programName) : std::string();
 }
 
 bool NamesHardDiskCopy(const std::string& installedFolder) { return installedFolder.size() > 2; }
@@ -102,6 +184,14 @@ bool NamesHardDiskCopy(const std::string& installedFolder) { return installedFol
 bool WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
                           const std::string& folder)
 {
-    return ::WritePrivateProfileStringA(catalogTitle.c_str(), programName.c_str(), folder.c_str(),
-                                        kRegisterFile) != FALSE;
+    std::string file = ProfileFileInUse();
+    if (WriteTo(file, catalogTitle, programName, folder))
+        return true;
+    DWORD error = ::GetLastError();
+    std::string store = StoreRegisterFile();
+    if (file == store || store.empty() || !RefusedForRights(error) || !MakeStoreCopy(store)) {
+        ::SetLastError(error);
+        return false;
+    }
+    return WriteTo(store, catalogTitle, programName, folder);
 }

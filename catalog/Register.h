@@ -5,8 +5,14 @@
 
 // The installed-copies register: the profile file VORNE.INI in the Windows
 // directory, one section per catalog title, key = program name, value = the
-// hard-disk folder of the program's copy.
+// hard-disk folder of the program's copy. A user who may not write the
+// Windows directory (Vista and later) keeps a copy of the file in the
+// VirtualStore folder, as Windows itself did for programs without a
+// manifest: once that copy exists, every read and write goes to it.
 constexpr char kRegisterFile[] = "VORNE.INI";
+
+// The full path of the register file this user reads and writes now.
+std::string RegisterFilePath();
 
 // Longest folder read back, in characters.
 constexpr size_t kRegisterValueChars = 127;
@@ -27,6 +33,7 @@ public:
 
 private:
     std::string m_catalogTitle;
+    std::string m_file;                        // the profile file, read whole and key by key
     std::unordered_set<uint64_t> m_keyHashes;  // AsciiKeyHash of each key that may match a name
     bool m_askForEveryName = false;            // the section could not be read whole
 };
@@ -36,6 +43,9 @@ private:
 bool NamesHardDiskCopy(const std::string& installedFolder);
 
 // Records a copy's folder; an empty folder marks the program as not copied.
-// False when the register could not be written (read-only, or locked).
+// A write to the Windows directory that is refused for want of rights goes
+// to the user's VirtualStore copy, made from the Windows directory's file
+// first. False, with the system's error, when the register could not be
+// written (read-only, or locked).
 bool WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
                           const std::string& folder);

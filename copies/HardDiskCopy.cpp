@@ -25,8 +25,12 @@ std::string WindowsDirectory()
     return length && length < sizeof folder ? std::string(folder, length) : std::string();
 }
 
-// The register's file, as the user finds it.
-std::string RegisterPath() { return JoinFolder(WindowsDirectory(), kRegisterFile); }
+// Why the register could not be written, with the file that was tried.
+std::string RegisterRefusal()
+{
+    DWORD error = ::GetLastError();  // before anything else can change it
+    return "The register " + RegisterFilePath() + " cannot be written: " + SystemErrorText(error);
+}
 
 // CollectionFolder\PROGRAMS\Folder\, below the CD root.
 std::string SourceFolder(const ActionContext& c)
@@ -110,9 +114,9 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     // A copy the register does not hold would be unknown after a restart:
     // it is taken back.
     if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, destination)) {
+        std::string refusal = RegisterRefusal();
         TakeBack(outcome);
-        Tell(c, "The register " + RegisterPath() + " cannot be written: " + SystemErrorText(::GetLastError()) +
-                    ". The copy could not be recorded, so it was removed again.");
+        Tell(c, refusal + ". The copy could not be recorded, so it was removed again.");
         return false;
     }
     c.program.InstalledFolder = destination;
@@ -137,8 +141,7 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
     // The entry goes first: a copy the register still held would show as
     // there after a restart, with its files gone.
     if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string())) {
-        Tell(c, "The register " + RegisterPath() + " cannot be written: " + SystemErrorText(::GetLastError()) +
-                    ". Nothing was deleted.");
+        Tell(c, RegisterRefusal() + ". Nothing was deleted.");
         return false;
     }
     DeletePlan plan = PlanDelete(files, source.size(), c.program.InstalledFolder, WindowsDirectory());

@@ -5,9 +5,30 @@
 
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
+#include "catalog/RegisterPlace.h"
 #include "common/TempFolder.h"
 
 namespace {
+
+// Gives the process another LOCALAPPDATA, or none, for its scope.
+class LocalAppDataGuard {
+public:
+    explicit LocalAppDataGuard(const char* value)
+    {
+        char old[MAX_PATH] = {};
+        DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", old, MAX_PATH);
+        m_had = length > 0 && length < MAX_PATH;
+        m_old = old;
+        SetEnvironmentVariableA("LOCALAPPDATA", value);
+    }
+    ~LocalAppDataGuard() { SetEnvironmentVariableA("LOCALAPPDATA", m_had ? m_old.c_str() : nullptr); }
+    LocalAppDataGuard(const LocalAppDataGuard&) = delete;
+    LocalAppDataGuard& operator=(const LocalAppDataGuard&) = delete;
+
+private:
+    bool m_had = false;
+    std::string m_old;
+};
 
 // The register lives in the Windows directory of the test's prefix; each
 // test works in sections of its own and removes them again.
@@ -15,7 +36,8 @@ class RegisterTest : public testing::Test {
 protected:
     void TearDown() override
     {
-        for (const char* section : {"Register Test A", "Register Test B", "Register Doc", "Register Raw"})
+        for (const char* section : {"Register Test A", "Register Test B", "Register Doc", "Register Raw",
+                                    "Register Case", "Register Big"})
             WritePrivateProfileStringA(section, nullptr, nullptr, kRegisterFile);
     }
 
@@ -128,6 +150,101 @@ TEST_F(RegisterTest, OneSectionReadGivesWhatEachKeysOwnReadGives)
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
     expectSameAsOwnReads("Register Raw");
     CloseHandle(locked);
+}
+
+// Once a user's VirtualStore copy of the register exists, every read, the
+// section's and each key's, and every write goes to it; the Windows
+// directory's file is no longer looked at. (The write that makes the copy,
+// refused for want of rights, is for a user who is not root: the
+// restricted-user test.)
+TEST_F(RegisterTest, AVirtualStoreCopyOnceMadeIsReadAndWrittenInPlaceOfTheWindowsDirectorys)
+{
+    TempFolder local;
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    std::string store = VirtualStorePath(windows, local.Path(), kRegisterFile);
+    ASSERT_FALSE(store.empty());
+    {
+        LocalAppDataGuard redirected(local.Path().c_str());
+        // No copy yet, and the Windows directory can be written: no copy is made.
+        ASSERT_TRUE(WriteInstalledFolder("Register Test A", "Chess", "C:\\WINDOWS-DIR"));
+        EXPECT_FALSE(FileExists(store));
+        EXPECT_EQ(RegisterFilePath(), RegisterPath());
+        EXPECT_EQ(ReadInstalledFolder("Register Test A", "Chess"), "C:\\WINDOWS-DIR");
+
+        WriteFileAt(store, "[Register Test A]\r\nChess=C:\\STORE\r\nOnlyHere=C:\\ONLY\r\n");
+        EXPECT_EQ(RegisterFilePath(), store);
+        EXPECT_EQ(ReadInstalledFolder("Register Test A", "Chess"), "C:\\STORE");
+        EXPECT_EQ(ReadInstalledFolder("Register Test A", "OnlyHere"), "C:\\ONLY");
+        RegisterSection section("Register Test A");
+        EXPECT_EQ(section.ReadInstalledFolder("chess"), "C:\\STORE");
+        EXPECT_EQ(section.ReadInstalledFolder("OnlyHere"), "C:\\ONLY");
+
+        ASSERT_TRUE(WriteInstalledFolder("Register Test A", "Written", "C:\\NEW"));
+        ASSERT_TRUE(WriteInstalledFolder("Register Test A", "Chess", ""));
+        EXPECT_NE(ReadFileAt(store).find("Written=C:\\NEW"), std::string::npos) << ReadFileAt(store);
+        EXPECT_EQ(RegisterSection("Register Test A").ReadInstalledFolder("Written"), "C:\\NEW");
+        EXPECT_EQ(RegisterFileText().find("Written"), std::string::npos);
+        EXPECT_NE(RegisterFileText().find("Chess=C:\\WINDOWS-DIR"), std::string::npos);
+    }
+    // Without LOCALAPPDATA, as on XP and older, there is no VirtualStore.
+    LocalAppDataGuard none(nullptr);
+    EXPECT_EQ(RegisterFilePath(), RegisterPath());
+    EXPECT_EQ(ReadInstalledFolder("Register Test A", "Chess"), "C:\\WINDOWS-DIR");
+    EXPECT_EQ(RegisterSection("Register Test A").ReadInstalledFolder("OnlyHere"), "");
+}
+
+// The section read compares a name with the keys it holds by their ASCII
+// case forms; the letters at the ends of the alphabet are where a folding
+// slip shows.
+TEST_F(RegisterTest, OneSectionReadFindsKeysThatDifferInCaseAtTheEndsOfTheAlphabet)
+{
+    struct {
+        const char* key;
+        const char* name;
+    } const cases[] = {
+        {"Zebra", "zebra"}, {"zebra zone", "ZEBRA ZONE"}, {"Amber", "amber"}, {"ant", "ANT"},
+        {"AZ", "az"},       {"zA", "Za"},                 {"Zz", "zZ"},       {"a@[z`{", "A@[Z`{"},
+    };
+    std::string text = "\r\n[Register Case]\r\n";
+    for (const auto& c : cases)
+        text += std::string(c.key) + "=C:\\" + c.key + "\r\n";
+    WriteInstalledFolder("Register Test A", "Chess", "C:\\A");  // makes the file, if need be
+    AppendToRegister(text);
+
+    RegisterSection section("Register Case");
+    for (const auto& c : cases)
+        EXPECT_EQ(section.ReadInstalledFolder(c.name), std::string("C:\\") + c.key) << c.name;
+}
+
+// A register that many copies have filled holds more than the section
+// read's first buffer takes: the programs past that cut keep their copies.
+TEST_F(RegisterTest, DocumentFindsEveryCopyOfASectionLargerThanOneRead)
+{
+    constexpr int kPrograms = 700;
+    auto name = [](int i) { return "Program " + std::to_string(i); };
+    auto folder = [](int i) { return "C:\\COPIES\\" + std::string(90, 'F') + "\\" + std::to_string(i); };
+    std::string catalog = "Register Big,CD1," + std::to_string(kPrograms) + "\r\n";
+    std::string section = "\r\n[Register Big]\r\n";
+    for (int i = 0; i < kPrograms; ++i) {
+        catalog += name(i) + ",P" + std::to_string(i) + ",P.EXE,,,,WIN95,1,yes,,,,,,winntrun,,P.EXE\r\n";
+        if (i % 7 != 3)  // some have no copy
+            section += name(i) + "=" + folder(i) + "\r\n";
+    }
+    ASSERT_GT(section.size(), 64u * 1024) << "the section fits in one read";
+    TempFolder cd;
+    cd.Write("INSTALL.DAT", catalog);
+    WriteInstalledFolder("Register Test A", "Chess", "C:\\A");  // makes the file, if need be
+    AppendToRegister(section);
+    CurrentDirectoryGuard inCd(cd.Path());
+
+    CInstallDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    ASSERT_EQ(doc.Programs.size(), static_cast<size_t>(kPrograms));
+    for (const auto& program : doc.Programs) {
+        int i = std::stoi(program.Name.substr(program.Name.find(' ') + 1));
+        EXPECT_EQ(program.InstalledFolder, i % 7 != 3 ? folder(i) : std::string()) << program.Name;
+    }
 }
 
 TEST_F(RegisterTest, DocumentReadsEachProgramsFolderAndKeepsItsRecordsOnASecondNew)

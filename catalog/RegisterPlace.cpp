@@ -1,0 +1,25 @@
+#include "catalog/RegisterPlace.h"
+
+namespace {
+
+std::string WithoutTrailingBackslashes(std::string path)
+{
+    while (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    return path;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+std::string VirtualStorePath(const std::string& windowsDirectory, const std::string& localAppData,
+                             const std::string& fileName)
+{
+    std::string base = WithoutTrailingBackslashes(localAppData);
+    bool onDrive = windowsDirectory.size() >= 3 && IsAsciiLetter(windowsDirectory[0]) && windowsDirectory[1] == ':' &&
+                   windowsDirectory[2] == '\\';
+    if (base.empty() || !onDrive || fileName.empty())
+        return std::string();
+    return base + "\\VirtualStore" + WithoutTrailingBackslashes(windowsDirectory.substr(2)) + "\\" + fileName;
+}

@@ -1,0 +1,154 @@
+// Run by restricted_user.sh as a user who may not write the Windows
+// directory, on a prefix of that user's own; the script has written the
+// Windows directory's VORNE.INI as root before.
+#include <gtest/gtest.h>
+
+#include "common/TempFolder.h"
+#include "driver/ScreenCd.h"
+
+namespace {
+
+const char kTitle[] = "Limited CD";
+const char kCatalog[] =
+    "Limited CD,CD1,2\r\n"
+    "A Alpha,VTALPHA,A,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,ALPHA.EXE\r\n"
+    "B Before,VTBEFORE,B,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,B.EXE\r\n";
+enum Row { Alpha, Before };
+
+constexpr int kRun = 1020;
+constexpr int kCopy = 1001;
+const char kCopyDialog[] = "Copy program to hard disk";
+const char kCopied[] = "Copiar en el disco duro ";
+const char kDeleteCaption[] = "Delete Game";
+const char kDeleted[] = " Borrar a partir del disco duro ";
+
+std::string WindowsDirectory()
+{
+    char folder[MAX_PATH] = {};
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    return folder;
+}
+
+std::string Entry(const std::string& file, const char* section, const char* key)
+{
+    char value[256] = {};
+    GetPrivateProfileStringA(section, key, "<none>", value, sizeof value, file.c_str());
+    return value;
+}
+
+class RestrictedUser : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteScreenPictures(cd);
+        cd.Write("INSTALL.DAT", kCatalog);
+        cd.Write("CD1\\DATA\\A.TXT", "About\r\n");
+        cd.Write("CD1\\PROGRAMS\\VTALPHA\\PROGRAM.EXE", "the program");
+        cd.Write("CD1\\PROGRAMS\\VTALPHA\\DATA\\LEVELS.DAT", "the levels");
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        RemoveTree("C:\\VTALPHA");
+    }
+
+    void Open(int row)
+    {
+        program = std::make_unique<ProgramDriver>(cd.Root());
+        s = FindScreens(*program);
+        ASSERT_NE(s.list, nullptr);
+        ASSERT_TRUE(OpenProgram(*program, s, row));
+    }
+
+    HWND Button(int id) const { return ChildById(s.programView, id); }
+    uint32_t ShownFace(int id) { return CapturedAt(CaptureClient(s.programView), Button(id), 5, 5); }
+    void ExpectFaces(const char* run, const char* copy)
+    {
+        ExpectEventually([&] {
+            EXPECT_EQ(ShownFace(kRun), FaceColor(run, IsWindowEnabled(Button(kRun)) ? 'U' : 'X'));
+            EXPECT_EQ(ShownFace(kCopy), FaceColor(copy, 'U'));
+        });
+    }
+
+    void Answer(HWND box, const std::string& caption, const std::string& text)
+    {
+        ASSERT_NE(box, nullptr);
+        ExpectMessageBox(box, caption, text, s.main);
+        PressButton(FindButton(box, "OK"));
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+        ASSERT_TRUE(WaitUntilHandled(s.list));
+    }
+
+    CdFixture cd;
+    std::unique_ptr<ProgramDriver> program;
+    Screens s;
+};
+
+TEST_F(RestrictedUser, CopyAndDeleteAreRecordedInTheUsersVirtualStoreCopy)
+{
+    const std::string windowsFile = WindowsDirectory() + "\\VORNE.INI";
+    const char* local = std::getenv("LOCALAPPDATA");
+    ASSERT_NE(local, nullptr);
+    const std::string store = std::string(local) + "\\VirtualStore" + WindowsDirectory().substr(2) + "\\VORNE.INI";
+
+    // What the script set up: an entry written as root, in a file this user
+    // may read but not write, that is not marked read-only; no copy yet.
+    const std::string before = ReadFileAt(windowsFile);
+    ASSERT_EQ(Entry(windowsFile, kTitle, "B Before"), "C:\\VTBEFORE") << before;
+    HANDLE file = CreateFileA(windowsFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    DWORD error = GetLastError();
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    ASSERT_EQ(file, INVALID_HANDLE_VALUE) << "this user can write " << windowsFile;
+    ASSERT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    ASSERT_EQ(GetFileAttributesA(windowsFile.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    ASSERT_FALSE(FileExists(store)) << store;
+
+    // The entry the Windows directory holds shows; a copy is made.
+    Open(Before);
+    ExpectFaces("rhd", "del");
+    ASSERT_TRUE(GoBack(s));
+    ASSERT_TRUE(OpenProgram(*program, s, Alpha));
+    ExpectFaces("rcd", "cop");
+    PressButton(Button(kCopy));
+    HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+    ASSERT_NE(dialog, nullptr);
+    PressButton(FindButton(dialog, "OK"));
+    ASSERT_NO_FATAL_FAILURE(
+        Answer(program->WaitForDialogTitled(kCopied), kCopied, std::string("A Alpha") + kCopied + "C:\\VTALPHA"));
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "the levels");
+    ExpectFaces("rhd", "del");
+
+    // The entry is in the user's copy, beside what the Windows directory
+    // held; that file is as root left it.
+    EXPECT_EQ(Entry(store, kTitle, "A Alpha"), "C:\\VTALPHA");
+    EXPECT_EQ(Entry(store, kTitle, "B Before"), "C:\\VTBEFORE");
+    EXPECT_EQ(Entry(store, "Another CD", "Chess"), "C:\\CHESS");
+    EXPECT_EQ(ReadFileAt(windowsFile), before);
+
+    // After a restart both copies show; the delete clears the entry.
+    program.reset();
+    Open(Before);
+    ExpectFaces("rhd", "del");
+    ASSERT_TRUE(GoBack(s));
+    ASSERT_TRUE(OpenProgram(*program, s, Alpha));
+    ExpectFaces("rhd", "del");
+    PressButton(Button(kCopy));
+    HWND question = program->WaitForDialogTitled(kDeleteCaption);
+    ASSERT_NE(question, nullptr);
+    PressButton(FindButton(question, "OK"));
+    ASSERT_NO_FATAL_FAILURE(
+        Answer(program->WaitForDialogTitled(kDeleted), kDeleted, std::string("A Alpha") + " Termino de borrar "));
+    EXPECT_FALSE(FileExists("C:\\VTALPHA"));
+    EXPECT_EQ(Entry(store, kTitle, "A Alpha"), "");
+    EXPECT_EQ(Entry(store, kTitle, "B Before"), "C:\\VTBEFORE");
+    EXPECT_EQ(ReadFileAt(windowsFile), before);
+
+    program.reset();
+    Open(Alpha);
+    ExpectFaces("rcd", "cop");
+}
+
+}  // namespace
