@@ -12,6 +12,21 @@ IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
 
 namespace {
 
+// The language the catalog asks for; without one, or with one the program
+// does not know, the Spanish of the messages it has always shown. The own
+// texts follow the messages, so that the reports and the refusals of one
+// CD speak the same language.
+MessageLanguage MessageLanguageOf(CatalogLanguage language)
+{
+    switch (language) {
+    case CatalogLanguage::English: return MessageLanguage::English;
+    case CatalogLanguage::French: return MessageLanguage::French;
+    case CatalogLanguage::Spanish:
+    case CatalogLanguage::None: break;
+    }
+    return MessageLanguage::Spanish;
+}
+
 [[noreturn]] void FatalCatalogError(const char* text)
 {
     ShowMessageBox(nullptr, text, std::string(), MB_OK | MB_ICONERROR);
@@ -44,6 +59,7 @@ bool CInstallDoc::OnNewDocument()
     ProgramCount = catalog.Header.ProgramCount;
     Programs = std::move(catalog.Programs);
     SetTitle(CatalogTitle);
+    SelectMessageLanguage(MessageLanguageOf(catalog.Header.Language));
 
     ReadInstalledFolders();
     ClassifyOs();

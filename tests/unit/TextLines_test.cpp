@@ -55,7 +55,7 @@ TEST(TextLines, ALargeFileIsShownUpToItsFirst64KB)
         if (bytes.size() <= kMostShownTextBytes) {
             EXPECT_EQ(text, bytes);
         } else {
-            EXPECT_EQ(text, bytes.substr(0, kMostShownTextBytes) + kTextCutNote);
+            EXPECT_EQ(text, bytes.substr(0, kMostShownTextBytes) + TextCutNote());
         }
     }
 }
