@@ -54,13 +54,32 @@ int32_t ParseDecimal(const std::string& text)
     return static_cast<int32_t>(value < limit ? value : limit - 1);
 }
 
+CatalogLanguage LanguageOfField(const std::string& field)
+{
+    if (EqualsIgnoringCase(field, "EN"))
+        return CatalogLanguage::English;
+    if (EqualsIgnoringCase(field, "FR"))
+        return CatalogLanguage::French;
+    if (EqualsIgnoringCase(field, "ES"))
+        return CatalogLanguage::Spanish;
+    return CatalogLanguage::None;
+}
+
 CatalogHeader ParseHeaderLine(const std::string& line)
 {
     const char* cursor = line.c_str();
     CatalogHeader header;
     header.CatalogTitle = NextField(cursor);
     header.CollectionFolder = NextField(cursor);
-    header.ProgramCount = ParseDecimal(NextField(cursor));
+    const char* countStart = cursor;
+    const std::string count = NextField(cursor);
+    header.ProgramCount = ParseDecimal(count);
+    // The count's terminator is at countStart[count.size()], the line's NUL at the latest.
+    header.HasLanguageField = countStart[count.size()] == ',';
+    if (header.HasLanguageField) {
+        header.LanguageField = NextField(cursor);
+        header.Language = LanguageOfField(header.LanguageField);
+    }
     return header;
 }
 

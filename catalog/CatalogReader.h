@@ -38,11 +38,21 @@ constexpr OsKeyword kOsKeywords[] = {
 // The fields of a record line.
 constexpr int kRecordFields = 17;
 
+// The language of the messages, header field 4: EN, FR or ES, ignoring
+// the case of the letters. None when the header has no fourth field or it
+// holds anything else; the program then speaks as it always has (Spanish).
+enum class CatalogLanguage { None, English, French, Spanish };
+
 struct CatalogHeader {
     std::string CatalogTitle;
     std::string CollectionFolder;
     int32_t ProgramCount = 0;
+    bool HasLanguageField = false;  // a comma after the count
+    std::string LanguageField;      // as it stands; empty without the field
+    CatalogLanguage Language = CatalogLanguage::None;
 };
+
+CatalogLanguage LanguageOfField(const std::string& field);
 
 CatalogHeader ParseHeaderLine(const std::string& line);
 ProgramRecord ParseRecordLine(const std::string& line);

@@ -12,6 +12,19 @@ IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
 
 namespace {
 
+// The language the catalog asks for. Without one, or with one the program
+// does not know, everything reads as it always has.
+MessageLanguage MessageLanguageOf(CatalogLanguage language)
+{
+    switch (language) {
+    case CatalogLanguage::English: return MessageLanguage::English;
+    case CatalogLanguage::French: return MessageLanguage::French;
+    case CatalogLanguage::Spanish: return MessageLanguage::Spanish;
+    case CatalogLanguage::None: break;
+    }
+    return MessageLanguage::Unnamed;
+}
+
 [[noreturn]] void FatalCatalogError(const char* text)
 {
     ShowMessageBox(nullptr, text, std::string(), MB_OK | MB_ICONERROR);
@@ -44,6 +57,7 @@ bool CInstallDoc::OnNewDocument()
     ProgramCount = catalog.Header.ProgramCount;
     Programs = std::move(catalog.Programs);
     SetTitle(CatalogTitle);
+    SelectMessageLanguage(MessageLanguageOf(catalog.Header.Language));
 
     ReadInstalledFolders();
     ClassifyOs();

@@ -4,6 +4,14 @@
 
 #include "catalog/TextLines.h"
 #include "framework/File.h"
+#include "resources/Messages.h"
+#include "resources/resource.h"
+
+std::string TextCutNote()
+{
+    std::string note = LoadOwnText(IDS_TEXT_CUT_NOTE);
+    return note.empty() ? note : note + "\r\n";
+}
 
 bool LoadTextLines(const std::string& path, std::string& text)
 {
@@ -17,7 +25,7 @@ bool LoadTextLines(const std::string& path, std::string& text)
         bytes.resize(file.Read(&bytes[0], static_cast<UINT>(bytes.size())));
         text = TextLinesFromBytes(bytes);
         if (length > kMostShownTextBytes)
-            text += kTextCutNote;
+            text += TextCutNote();
     } catch (const CFileException&) {
         text.clear();
         return false;

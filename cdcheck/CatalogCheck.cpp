@@ -101,6 +101,11 @@ public:
         else if (read < 0)
             Add(Severity::Error, "negative-count", 1,
                 "the program count " + count + " is negative; the start program lists no program");
+        const CatalogHeader& header = m_check.catalog.Header;
+        if (header.HasLanguageField && header.Language == CatalogLanguage::None)
+            Add(Severity::Warning, "unknown-language", 1,
+                "the language " + Quoted(header.LanguageField) +
+                    " is not EN, FR or ES; the start program shows its messages in Spanish");
     }
 
     void CheckRecord(const std::string& line, const ProgramRecord& record, int number)

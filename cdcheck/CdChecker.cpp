@@ -163,7 +163,7 @@ private:
         std::string text;
         if (!LoadTextLines(FullPath(relative), text))
             return;
-        const std::string cutNote = kTextCutNote;
+        const std::string cutNote = TextCutNote();
         if (text.size() >= cutNote.size() && text.compare(text.size() - cutNote.size(), cutNote.size(), cutNote) == 0)
             text.resize(text.size() - cutNote.size());
         const DescriptionBox& box = Box();

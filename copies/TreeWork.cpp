@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "resources/Messages.h"
+#include "resources/resource.h"
+
 namespace {
 
 bool IsFolder(const std::string& path)
@@ -146,7 +149,7 @@ std::string SystemErrorText(DWORD error)
     DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                         FORMAT_MESSAGE_IGNORE_INSERTS,
                                     nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
-    std::string text = length && buffer ? std::string(buffer, length) : "error " + std::to_string(error);
+    std::string text = length && buffer ? std::string(buffer, length) : LoadOwnText(IDS_TEXT_ERROR_NUMBER) + std::to_string(error);
     if (buffer)
         ::LocalFree(buffer);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))

@@ -41,7 +41,8 @@
 // The program screen's view before its first switch makes it the pane.
 #define IDW_PROGRAM_VIEW 59649
 
-// The message block in use (Spanish, 400 + offset).
+// The message block by its Spanish numbers (400 + offset); LoadMessage reads
+// the block of the catalog's language at the same offset.
 #define IDS_DOS_WARNING 402
 #define IDS_DOS_WARNING_CAPTION 403
 #define IDS_DELETED 404
@@ -62,3 +63,9 @@
 #define IDS_RUN_FAILED_CAPTION 701
 #define IDS_INSTALL_FAILED_CAPTION 702
 #define IDS_MANUAL_FAILED_CAPTION 703
+
+// The program's own texts, by their English ids (2000 + offset); French
+// stands at 3000 and Spanish at 4000, at the same offsets. LoadOwnText reads
+// them in the catalog's language.
+#define IDS_TEXT_CUT_NOTE 2000
+#define IDS_TEXT_ERROR_NUMBER 2001

@@ -207,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostilePicture, testing::ValuesIn(HostilePicture
 
 TEST(HostileText, LargeAndBrokenTextFilesAreShownUpToTheirLimit)
 {
+    // The note is in the catalog's language, English here.
     const char kNote[] = "(The rest of this file is not shown: only its first 64 KB are.)\r\n";
     std::string line = std::string(62, 't') + "\r\n";
     std::string large;
@@ -214,7 +215,7 @@ TEST(HostileText, LargeAndBrokenTextFilesAreShownUpToTheirLimit)
         large += line;
     CdFixture cd;
     WriteScreenPictures(cd);
-    cd.Write("INSTALL.DAT", "Texts,CD1,2\r\n"
+    cd.Write("INSTALL.DAT", "Texts,CD1,2,EN\r\n"
                             "Large,F,P.EXE,,LARGE.TXT,,WIN32,1,yes,,LARGE.TXT,,,,winntrun,,P.EXE\r\n"
                             "Nul,F,P.EXE,,ZEROS.TXT,,WIN32,1,yes,,ZEROS.TXT,,,,winntrun,,P.EXE\r\n");
     cd.Write("CD1\\DATA\\LARGE.TXT", large);

@@ -88,6 +88,7 @@ TEST(CatalogText, TheSampleCdCatalogReadsWhole)
     Catalog catalog;
     ASSERT_EQ(ReadCatalog(bytes, catalog), CatalogError::None);
     EXPECT_EQ(catalog.Header.CollectionFolder, "SHARE");
+    EXPECT_EQ(catalog.Header.Language, CatalogLanguage::English);
     ASSERT_EQ(catalog.Programs.size(), 8u);
     for (const ProgramRecord& r : catalog.Programs) {
         SCOPED_TRACE(r.Name);

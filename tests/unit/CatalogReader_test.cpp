@@ -58,8 +58,12 @@ std::vector<CatalogCase> Cases()
         {"CountSmallerLeavesLinesUnread", Line("T,CD1,1") + Line(kRecord) + Line("Zed,Z,Z.EXE,,,,,,,,,,,,,,"),
          CatalogError::None, 1, [](const Catalog& c) { EXPECT_EQ(c.Programs[0].Name, "Chess"); }},
         {"EmptyFileHasNoHeader", "", CatalogError::NoHeader, 0, NoCheck},
-        {"HeaderFieldsAfterTheThirdAreIgnored", Line("T,CD1,1,more,fields") + Line(kRecord), CatalogError::None, 1,
-         [](const Catalog& c) { EXPECT_EQ(c.Header.CollectionFolder, "CD1"); }},
+        {"HeaderFieldsAfterTheFourthAreIgnored", Line("T,CD1,1,more,fields") + Line(kRecord), CatalogError::None, 1,
+         [](const Catalog& c) {
+             EXPECT_EQ(c.Header.CollectionFolder, "CD1");
+             EXPECT_EQ(c.Header.LanguageField, "more");
+             EXPECT_EQ(c.Header.Language, CatalogLanguage::None);
+         }},
         {"YesInAnyCase", Line("T,CD1,2") + Line("A,A,,,,,,,YeS,,,,,,,,") + Line("B,B,,,,,,,y,,,,,,,,"),
          CatalogError::None, 2,
          [](const Catalog& c) {
@@ -144,6 +148,52 @@ TEST_P(CatalogFileRead, ReadsAsTheFormatSays)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CatalogFileRead, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<CatalogCase>& info) { return std::string(info.param.name); });
+
+struct LanguageCase {
+    const char* name;
+    std::string header;
+    int32_t count;
+    bool hasField;
+    const char* field;
+    CatalogLanguage language;
+};
+
+// The fourth header field, and the count before it read as without it.
+const LanguageCase kLanguageCases[] = {
+    {"NoField", "Harbor,SHARE,1", 1, false, "", CatalogLanguage::None},
+    {"English", "Harbor,SHARE,1,EN", 1, true, "EN", CatalogLanguage::English},
+    {"French", "Harbor,SHARE,1,FR", 1, true, "FR", CatalogLanguage::French},
+    {"Spanish", "Harbor,SHARE,1,ES", 1, true, "ES", CatalogLanguage::Spanish},
+    {"AnyCase", "Harbor,SHARE,1,fR", 1, true, "fR", CatalogLanguage::French},
+    {"FieldsAfterIt", "Harbor,SHARE,1,EN,more", 1, true, "EN", CatalogLanguage::English},
+    {"Other", "Harbor,SHARE,1,DE", 1, true, "DE", CatalogLanguage::None},
+    {"BlanksArePartOfIt", "Harbor,SHARE,1, EN", 1, true, " EN", CatalogLanguage::None},
+    {"Empty", "Harbor,SHARE,1,", 1, true, "", CatalogLanguage::None},
+    {"CountWithWordsBeforeIt", "Harbor,SHARE,1 program,EN", 1, true, "EN", CatalogLanguage::English},
+    {"NoCountNoField", "Harbor,SHARE,", 0, false, "", CatalogLanguage::None},
+};
+
+class CatalogLanguageField : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(CatalogLanguageField, IsReadAfterTheCount)
+{
+    const LanguageCase& c = GetParam();
+    Catalog catalog;
+    ASSERT_EQ(ReadCatalog(Line(c.header) + Line(kRecord), catalog), CatalogError::None);
+    ASSERT_EQ(catalog.Programs.size(), static_cast<size_t>(c.count));
+    // A last line without its line end reads the same.
+    for (const CatalogHeader& header : {catalog.Header, ParseHeaderLine(c.header)}) {
+        EXPECT_EQ(header.CatalogTitle, "Harbor");
+        EXPECT_EQ(header.CollectionFolder, "SHARE");
+        EXPECT_EQ(header.ProgramCount, c.count);
+        EXPECT_EQ(header.HasLanguageField, c.hasField);
+        EXPECT_EQ(header.LanguageField, c.field);
+        EXPECT_EQ(header.Language, c.language);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, CatalogLanguageField, testing::ValuesIn(kLanguageCases),
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(NextField, NeverMovesPastTheEndOfTheText)
 {

@@ -98,4 +98,26 @@ TEST(MessageTexts, EveryTextOfTheProgramReadsBackExactly)
     ::FreeLibrary(module);
 }
 
+// The program's own texts stand in English from 2000, in French from 3000
+// and in Spanish from 4000: a text in one language has its two others.
+TEST(MessageTexts, EveryOwnTextIsInTheThreeLanguages)
+{
+    const std::string program = PathFromEnvironment("INSTALL_EXE");
+    ASSERT_FALSE(program.empty()) << "INSTALL_EXE is not set";
+    HMODULE module = ::LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << program;
+    auto has = [module](unsigned id) {
+        char text[1024] = {};
+        return ::LoadStringA(module, id, text, sizeof text) > 0;
+    };
+    int english = 0;
+    for (unsigned offset = 0; offset < 1000; ++offset) {
+        const bool inEnglish = has(2000 + offset);
+        english += inEnglish;
+        EXPECT_EQ(has(3000 + offset), inEnglish) << "French text " << 3000 + offset;
+        EXPECT_EQ(has(4000 + offset), inEnglish) << "Spanish text " << 4000 + offset;
+    }
+    EXPECT_GT(english, 0);
+    ::FreeLibrary(module);
+}
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/WorkingDirectory.h"
 #include "resources/Messages.h"
+#include "resources/resource.h"
 #include "framework/Resources.h"
 
 namespace {
@@ -33,6 +34,53 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{415, "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?"},
         MessageCase{420, "Windows 95-ONLY executable"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return std::to_string(info.param.number); });
+
+// Puts the language of a test back to the one of a run without a catalog.
+class InLanguage {
+public:
+    explicit InLanguage(MessageLanguage language) { SelectMessageLanguage(language); }
+    ~InLanguage() { SelectMessageLanguage(MessageLanguage::Unnamed); }
+};
+
+struct LanguageCase {
+    MessageLanguage language;
+    unsigned block;  // where its messages and own texts start: 2, 3 or 4
+};
+
+class MessageLanguageBlock : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(MessageLanguageBlock, MessagesAndOwnTextsComeFromTheBlockOfTheLanguage)
+{
+    InLanguage language(GetParam().language);
+    EXPECT_EQ(SelectedMessageLanguage(), GetParam().language);
+    for (unsigned offset = 0; offset <= 20; ++offset)
+        EXPECT_EQ(LoadMessage(400 + offset), LoadStringResource(GetParam().block * 100 + offset)) << offset;
+    // Numbers outside the block are loaded as they are.
+    EXPECT_EQ(LoadMessage(206), " Copy to hard disk ");
+    EXPECT_EQ(LoadMessage(421), LoadStringResource(421));
+    EXPECT_EQ(LoadOwnText(IDS_TEXT_CUT_NOTE), LoadStringResource(GetParam().block * 1000));
+    EXPECT_FALSE(LoadOwnText(IDS_TEXT_CUT_NOTE).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MessageLanguageBlock,
+                         testing::Values(LanguageCase{MessageLanguage::English, 2},
+                                         LanguageCase{MessageLanguage::French, 3},
+                                         LanguageCase{MessageLanguage::Spanish, 4}));
+
+// Without a language of the catalog's, the messages are Spanish and the
+// program's own texts English, as they always were.
+TEST(MessageLanguageBlock, AsAlwaysUntilALanguageIsChosen)
+{
+    EXPECT_EQ(SelectedMessageLanguage(), MessageLanguage::Unnamed);
+    EXPECT_EQ(LoadMessage(406), "Copiar en el disco duro ");
+    EXPECT_EQ(LoadOwnText(IDS_TEXT_CUT_NOTE), LoadStringResource(IDS_TEXT_CUT_NOTE));
+    {
+        InLanguage french(MessageLanguage::French);
+        EXPECT_EQ(LoadMessage(406), "\nCopier sur le disque dur\n");
+        EXPECT_EQ(LoadOwnText(IDS_TEXT_ERROR_NUMBER), "erreur ");
+    }
+    EXPECT_EQ(LoadMessage(403), "Ejecutable bajo DOS");
+}
 
 TEST(FrameworkStrings, DocumentStringAndApplicationTitle)
 {

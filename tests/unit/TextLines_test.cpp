@@ -61,8 +61,8 @@ TEST(TextLines, ALargeFileIsShownUpToItsFirst65536Bytes)
         std::string shown;
     } cases[] = {
         {"65536Whole", lines1024, lines1024},
-        {"65537Cut", lines1024 + "y", lines1024 + kTextCutNote},
-        {"10MB", large, lines1024 + kTextCutNote},
+        {"65537Cut", lines1024 + "y", lines1024 + TextCutNote()},
+        {"10MB", large, lines1024 + TextCutNote()},
     };
     std::string text;
     for (const auto& c : cases) {
@@ -71,7 +71,7 @@ TEST(TextLines, ALargeFileIsShownUpToItsFirst65536Bytes)
         EXPECT_EQ(text.size(), c.shown.size());
         EXPECT_EQ(text, c.shown);
     }
-    EXPECT_EQ(std::string(kTextCutNote), "(The rest of this file is not shown: only its first 64 KB are.)\r\n");
+    EXPECT_EQ(TextCutNote(), "(The rest of this file is not shown: only its first 64 KB are.)\r\n");
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case CatalogError::NoHeader: FUZZ_CHECK(count == 0 && catalog.Programs.empty()); break;
     }
     FUZZ_CHECK(IsOneField(catalog.Header.CatalogTitle) && IsOneField(catalog.Header.CollectionFolder));
+    // A language comes only from a fourth field, and only one of the three names.
+    const CatalogHeader& header = catalog.Header;
+    FUZZ_CHECK(IsOneField(header.LanguageField) && (header.HasLanguageField || header.LanguageField.empty()));
+    FUZZ_CHECK(header.Language == LanguageOfField(header.LanguageField));
+    FUZZ_CHECK(header.HasLanguageField || header.Language == CatalogLanguage::None);
+    FUZZ_CHECK(header.Language == CatalogLanguage::None || header.LanguageField.size() == 2);
     for (const ProgramRecord& r : catalog.Programs) {
         CheckFields(r);
         UseFields(catalog.Header.CollectionFolder, r);
