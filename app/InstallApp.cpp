@@ -1,8 +1,11 @@
 #include "app/InstallApp.h"
 
+#include <optional>
+
 #include "app/AboutDialog.h"
 #include "app/MainFrame.h"
 #include "app/WorkingDirectory.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/InstallDoc.h"
 #include "framework/DocTemplate.h"
 #include "framework/FrameworkIds.h"
@@ -18,13 +21,47 @@ END_MESSAGE_MAP()
 bool CInstallApp::InitInstance()
 {
     LoadStdProfileSettings(4);
-    CdRoot = CdRootFromDirectory(CurrentDirectory());
+
+    // Everything is read relative to the current directory, so a CD root
+    // found beside the program is made current.
+    std::string current = CurrentDirectory();
+    std::string folder = ChooseStartFolder(current, ProgramPath(), [](const std::string& candidate) {
+        return FolderHoldsFile(candidate, kCatalogFile);
+    });
+    if (folder != current && !::SetCurrentDirectoryA(folder.c_str()))
+        folder = current;
+    CdRoot = CdRootFromDirectory(folder);
+
+    // A catalog without a title shows its message from the document below.
+    if (std::optional<std::string> title = ReadCatalogTitle(kCatalogFile)) {
+        m_cdInstance = std::make_unique<CCdInstance>(*title);
+        if (!m_cdInstance->Claim([] { return CatalogFileReads(kCatalogFile); })) {
+            m_handedOver = true;
+            return true;
+        }
+    }
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CInstallDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CInstallView)));
     m_nCmdShow = SW_SHOWMAXIMIZED;
     OnFileNew();
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && m_cdInstance)
+        frame->MarkForCd(m_cdInstance->Name());
     return m_pMainWnd != nullptr;
+}
+
+int CInstallApp::Run()
+{
+    if (m_handedOver)
+        return ExitInstance();
+    return CWinApp::Run();
+}
+
+int CInstallApp::ExitInstance()
+{
+    int code = CWinApp::ExitInstance();
+    m_cdInstance.reset();
+    return code;
 }
 
 void CInstallApp::OnAppAbout()

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "actions/CdRootSource.h"
+#include "app/CdInstance.h"
 #include "framework/WinApp.h"
 
 // The application object: brings up the one document, its frame and the
@@ -11,6 +13,9 @@ class CInstallApp : public CWinApp, public CdRootSource {
 public:
     // False when the main window could not be made: the program then ends.
     bool InitInstance() override;
+    // A start that found its CD's window up ends here, having shown nothing.
+    int Run() override;
+    int ExitInstance() override;
     const std::string& GetCdRoot() const override { return CdRoot; }
 
     // The About command.
@@ -18,4 +23,8 @@ public:
 
     // The working directory at start-up, without a trailing backslash.
     std::string CdRoot;
+
+private:
+    std::unique_ptr<CCdInstance> m_cdInstance;
+    bool m_handedOver = false;
 };

@@ -9,7 +9,21 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+void CMainFrame::MarkForCd(const std::string& name)
+{
+    if (::SetPropA(m_hWnd, name.c_str(), reinterpret_cast<HANDLE>(1)))
+        m_cdMark = name;
+}
+
+void CMainFrame::OnDestroy()
+{
+    // A window must give back its properties before it goes.
+    if (!m_cdMark.empty())
+        ::RemovePropA(m_hWnd, m_cdMark.c_str());
+}
 
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "framework/FrameWnd.h"
 #include "screens/ScreenSwitcher.h"
 
@@ -13,10 +15,18 @@ public:
     // that screen is already shown.
     bool SwitchScreen(int screen) override;
 
+    // Marks the window as the one its CD's first start shows (CCdInstance),
+    // so that a later start of the CD finds it; the mark goes with it.
+    void MarkForCd(const std::string& name);
+
     int CurrentScreen = 0;
     CView* CatalogView = nullptr;
     CView* ProgramView = nullptr;
 
 protected:
     void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnDestroy();
+
+private:
+    std::string m_cdMark;
 };

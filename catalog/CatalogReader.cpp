@@ -126,3 +126,14 @@ CatalogError ReadCatalog(std::string bytes, Catalog& catalog)
     }
     return CatalogError::None;
 }
+
+bool HoldsFirstLine(const std::string& start) { return start.find_first_of("\n\x1a") != std::string::npos; }
+
+std::optional<std::string> CatalogTitleFromStart(std::string start)
+{
+    TextModeLines lines(std::move(start));
+    std::string line;
+    if (!lines.ReadLine(line))
+        return std::nullopt;
+    return ParseHeaderLine(line).CatalogTitle;
+}

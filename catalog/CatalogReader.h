@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,3 +79,12 @@ struct Catalog {
 // std::move where they are not needed after: they are held only until the
 // records are read.
 CatalogError ReadCatalog(std::string bytes, Catalog& catalog);
+
+// Whether the first bytes of a catalog hold its whole first line as
+// ReadCatalog reads it: up to a line feed, or a Ctrl+Z that ends the text.
+bool HoldsFirstLine(const std::string& start);
+
+// The catalog title that ReadCatalog reads, from the first bytes of the
+// catalog: its whole first line (HoldsFirstLine), or the whole file.
+// Nothing when there is no header line at all.
+std::optional<std::string> CatalogTitleFromStart(std::string start);

@@ -69,6 +69,11 @@ protected:                                                              \
          CDC dc(reinterpret_cast<HDC>(w));                              \
          return MM_SELF(t)->OnEraseBkgnd(&dc); }},
 
+// void OnDestroy()
+#define ON_WM_DESTROY()                                                 \
+    {EntryKind::Message, WM_DESTROY, 0, 0,                              \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->OnDestroy(); return 0; }},
+
 // void OnGetMinMaxInfo(MINMAXINFO* info)
 #define ON_WM_GETMINMAXINFO()                                           \
     {EntryKind::Message, WM_GETMINMAXINFO, 0, 0,                        \

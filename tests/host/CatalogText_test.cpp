@@ -80,6 +80,41 @@ TEST(CatalogText, HostileBytesReadAsTextModeSplitsThem)
     }
 }
 
+TEST(CatalogText, TheTitleFromTheFirstLineIsTheTitleOfTheWholeRead)
+{
+    const std::string longTitle(2000, 't');
+    const std::string catalogs[] = {
+        "Shareware 98,CD1,1\r\nA,AF\r\n",
+        "No Comma\r\nA\r\n",
+        "Lone\rReturn,CD1,0\r\n",
+        "Line Feed Only,CD1,0\nA\n",
+        "Ctrl Z\x1a,CD1,0\r\n",
+        "\x1a",
+        "",
+        "\r\n",
+        "No Line End",
+        "Return At The End\r",
+        Bytes("Nul\0Inside,CD1,0\r\n"),
+        longTitle + ",CD1,0\r\n",
+    };
+    for (const std::string& bytes : catalogs) {
+        SCOPED_TRACE(bytes.substr(0, 40));
+        Catalog catalog;
+        bool hasHeader = ReadCatalog(bytes, catalog) != CatalogError::NoHeader;
+        // Any start that holds the first line, or the whole file, will do.
+        for (size_t length = 0; length <= bytes.size(); ++length) {
+            std::string start = bytes.substr(0, length);
+            if (!HoldsFirstLine(start) && length < bytes.size())
+                continue;
+            SCOPED_TRACE(length);
+            std::optional<std::string> title = CatalogTitleFromStart(start);
+            ASSERT_EQ(title.has_value(), hasHeader);
+            if (title)
+                EXPECT_EQ(*title, catalog.Header.CatalogTitle);
+        }
+    }
+}
+
 TEST(CatalogText, TheSampleCdCatalogReadsWhole)
 {
     std::ifstream file(SAMPLE_CD_DIR "/INSTALL.DAT", std::ios::binary);

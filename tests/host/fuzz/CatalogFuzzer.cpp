@@ -2,6 +2,7 @@
 // and figures the actions and copies make from its fields, and the CD
 // checker's findings on it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ArgumentRules.h"
@@ -78,6 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(header.Language == LanguageOfField(header.LanguageField));
     FUZZ_CHECK(header.HasLanguageField || header.Language == CatalogLanguage::None);
     FUZZ_CHECK(header.Language == CatalogLanguage::None || header.LanguageField.size() == 2);
+
+    // The title a start reads from the first line alone, to find its CD's
+    // window, is the one the whole read gives.
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    size_t firstLineEnd = bytes.find_first_of("\n\x1a");
+    std::string start = bytes.substr(0, firstLineEnd == std::string::npos ? size : firstLineEnd + 1);
+    FUZZ_CHECK(firstLineEnd == std::string::npos || HoldsFirstLine(start));
+    std::optional<std::string> title = CatalogTitleFromStart(start);
+    FUZZ_CHECK(title.has_value() == (error != CatalogError::NoHeader));
+    FUZZ_CHECK(!title || *title == catalog.Header.CatalogTitle);
     for (const ProgramRecord& r : catalog.Programs) {
         CheckFields(r);
         UseFields(catalog.Header.CollectionFolder, r);

@@ -1,0 +1,85 @@
+// Where the program runs: the current folder, or the folder of install.exe
+// when only that one holds a catalog; and the title read early to tell
+// one CD from another.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/WorkingDirectory.h"
+#include "catalog/CatalogFile.h"
+#include "common/TempFolder.h"
+
+namespace {
+
+TEST(StartFolder, FolderOfTheProgramsPath)
+{
+    const struct {
+        const char* path;
+        const char* folder;
+    } cases[] = {
+        {"D:\\install.exe", "D:\\"},  // D: alone would be the drive's current folder
+        {"D:\\CDROM\\install.exe", "D:\\CDROM"},
+        {"Z:\\tmp\\a b\\INSTALL.EXE", "Z:\\tmp\\a b"},
+        {"\\\\server\\cd\\install.exe", "\\\\server\\cd"},
+        {"install.exe", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path;
+}
+
+TEST(StartFolder, TheCurrentFolderUnlessOnlyTheProgramsFolderHoldsACatalog)
+{
+    const struct {
+        const char* name;
+        std::set<std::string> withCatalog;
+        const char* chosen;
+    } cases[] = {
+        {"BothHoldOne", {"C:\\WORK", "D:\\"}, "C:\\WORK"},
+        {"OnlyTheCurrentFolder", {"C:\\WORK"}, "C:\\WORK"},
+        {"OnlyTheProgramsFolder", {"D:\\"}, "D:\\"},
+        {"Neither", {}, "C:\\WORK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holds = [&](const std::string& folder) { return c.withCatalog.count(folder) > 0; };
+        EXPECT_EQ(ChooseStartFolder("C:\\WORK", "D:\\install.exe", holds), c.chosen);
+    }
+    // A program started by a bare name has no folder of its own to offer.
+    EXPECT_EQ(ChooseStartFolder("C:\\WORK", "install.exe", [](const std::string&) { return false; }), "C:\\WORK");
+}
+
+TEST(StartFolder, FolderHoldsTheCatalogOnlyAsAFile)
+{
+    TempFolder cd;
+    EXPECT_FALSE(FolderHoldsFile(cd.Path(), "INSTALL.DAT"));
+    CreateDirectoryA(cd.PathOf("INSTALL.DAT").c_str(), nullptr);
+    EXPECT_FALSE(FolderHoldsFile(cd.Path(), "INSTALL.DAT"));
+
+    TempFolder other;
+    other.Write("INSTALL.DAT", "T,CD1,0\r\n");
+    std::string withoutBackslash = other.Path().substr(0, other.Path().size() - 1);
+    EXPECT_TRUE(FolderHoldsFile(withoutBackslash, "INSTALL.DAT"));
+    EXPECT_TRUE(FolderHoldsFile(other.Path(), "install.dat"));
+}
+
+TEST(StartFolder, TitleIsReadFromTheFirstLineOfTheFile)
+{
+    TempFolder cd;
+    // Longer than one read of the file, and followed by a short catalog:
+    // the title is known before anything else is read.
+    const std::string longTitle(1500, 'T');
+    cd.Write("LONG.DAT", longTitle + ",CD1,5\r\nAlpha\r\n");
+    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("LONG.DAT")), longTitle);
+    EXPECT_FALSE(CatalogFileReads(cd.PathOf("LONG.DAT")));
+
+    cd.Write("GOOD.DAT", "Shareware 98,CD1,1\r\nAlpha\r\n");
+    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("GOOD.DAT")), "Shareware 98");
+    EXPECT_TRUE(CatalogFileReads(cd.PathOf("GOOD.DAT")));
+
+    cd.Write("EMPTY.DAT", "");
+    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("EMPTY.DAT")), std::nullopt);
+    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("MISSING.DAT")), std::nullopt);
+}
+
+}  // namespace
