@@ -95,8 +95,10 @@ DestinationFault CheckDestination(const std::string& destination, const std::str
     std::string bare = WithoutTrailingBackslash(full);
     // C: or \\server\share: a share's root is a drive's too.
     bool root = bare.size() == 2 && bare[1] == ':';
-    if (bare.rfind("\\\\", 0) == 0)
-        root = std::count(bare.begin() + 2, bare.end(), '\\') <= 1;
+    if (full.rfind("\\\\", 0) == 0) {
+        std::string share = WithoutTrailingBackslash(full.substr(2));
+        root = std::count(share.begin(), share.end(), '\\') <= 1;
+    }
     if (root)
         return DestinationFault::DriveRoot;
     if (!windowsDirectory.empty() && IsWithinFolder(bare, windowsDirectory))
