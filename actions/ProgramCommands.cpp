@@ -8,6 +8,7 @@
 #include "actions/LaunchProcess.h"
 #include "actions/ManualDialog.h"
 #include "catalog/InstallDoc.h"
+#include "catalog/Register.h"
 #include "catalog/TextFile.h"
 #include "framework/File.h"
 #include "framework/MessageBox.h"
@@ -114,7 +115,7 @@ void RunProgram(const ActionContext& c)
     ChangeToCdRoot(c.cdRoot);
     if (!c.document.CheckCompatibility(c.owner.GetSafeHwnd()))
         return;
-    if (!c.program.InstalledFolder.empty()) {
+    if (NamesHardDiskCopy(c.program.InstalledFolder)) {
         RunFromHardDisk(c);
         return;
     }

@@ -3,11 +3,30 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cctype>
+
+#include "catalog/Register.h"
 #include "copies/CopyPlan.h"
+#include "copies/TreeWork.h"
+#include "resources/Messages.h"
 
 BEGIN_MESSAGE_MAP(CCopyDialog, CDialog)
     ON_COMMAND(IDC_CHANGE_DIRECTORY, OnChangeDirectory)
+    ON_CONTROL(EN_CHANGE, IDC_DESTINATION, OnDestinationChange)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The drive part the free space is read for: C:\ of C:\CHESS, in one case.
+std::string DriveRootOf(const std::string& folder)
+{
+    std::string root = folder.substr(0, 3);
+    for (char& c : root)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return root;
+}
+
+}  // namespace
 
 std::string AvailableText(const std::string& folder)
 {
@@ -19,11 +38,41 @@ std::string AvailableText(const std::string& folder)
     return KilobyteText(FreeBytes(freeClusters, sectorsPerCluster, bytesPerSector));
 }
 
+std::string RefusedDestination(const std::string& destination)
+{
+    // The system's own full form: C:\GAMES\.. is the root, C:\WINDOWS\.\X is in Windows.
+    char full[MAX_PATH] = {};
+    char* name = nullptr;
+    DWORD length = ::GetFullPathNameA(destination.c_str(), sizeof full, full, &name);
+    std::string fullPath = length && length < sizeof full ? std::string(full, length) : std::string();
+    std::string windows = WindowsDirectory();
+    switch (CheckDestination(destination, fullPath, windows, kRegisterValueChars)) {
+    case DestinationFault::TooLong:
+        return FillIn(LoadMessage(IDS_DESTINATION_TOO_LONG),
+                      {destination, std::to_string(destination.size()), std::to_string(kRegisterValueChars)});
+    case DestinationFault::NotFullPath:
+        return FillIn(LoadMessage(IDS_DESTINATION_NOT_FULL), {destination});
+    case DestinationFault::DriveRoot:
+        return FillIn(LoadMessage(IDS_DESTINATION_ROOT), {destination, JoinFolder(fullPath, "GAMES")});
+    case DestinationFault::WindowsFolder:
+        return FillIn(LoadMessage(IDS_DESTINATION_WINDOWS), {destination, windows});
+    case DestinationFault::None:
+        break;
+    }
+    if (fullPath[1] == ':') {
+        std::string root = fullPath.substr(0, 3);
+        if (::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR)
+            return FillIn(LoadMessage(IDS_DESTINATION_NO_DRIVE), {root.substr(0, 2), destination});
+    }
+    return std::string();
+}
+
 CCopyDialog::CCopyDialog(CWnd* parent, const std::string& programName, const std::string& destination,
                          int32_t sizeBytes)
     : CDialog(IDD, parent), m_destination(destination), m_programName(programName),
       m_available(AvailableText(destination)),
-      m_required(RequiredText(sizeBytes))
+      m_required(RequiredText(sizeBytes)),
+      m_availableRoot(DriveRootOf(destination))
 {
 }
 
@@ -42,6 +91,18 @@ BOOL CCopyDialog::OnInitDialog()
     return TRUE;
 }
 
+void CCopyDialog::OnOK()
+{
+    UpdateData(true);
+    std::string refused = RefusedDestination(m_destination);
+    if (refused.empty()) {
+        EndDialog(IDOK);
+        return;
+    }
+    MessageBox(refused, LoadMessage(IDS_COPIED), MB_ICONEXCLAMATION);
+    ::SetFocus(::GetDlgItem(m_hWnd, IDC_DESTINATION));
+}
+
 void CCopyDialog::OnChangeDirectory()
 {
     BROWSEINFOA browse{};
@@ -56,5 +117,18 @@ void CCopyDialog::OnChangeDirectory()
         return;  // no file-system folder
     m_destination = path;
     m_available = AvailableText(m_destination);
+    m_availableRoot = DriveRootOf(m_destination);
     UpdateData(false);
+}
+
+void CCopyDialog::OnDestinationChange()
+{
+    char typed[MAX_PATH] = {};
+    ::GetDlgItemTextA(m_hWnd, IDC_DESTINATION, typed, sizeof typed);
+    std::string root = DriveRootOf(typed);
+    if (root == m_availableRoot)
+        return;
+    m_availableRoot = root;
+    m_available = AvailableText(typed);
+    ::SetDlgItemTextA(m_hWnd, IDC_AVAILABLE, m_available.c_str());
 }

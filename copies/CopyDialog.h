@@ -6,7 +6,9 @@
 #include "resources/resource.h"
 
 // The copy dialog: the program's name, the destination folder (editable, or
-// chosen in the shell's folder browser) and the space needed and free.
+// chosen in the shell's folder browser) and the space needed and free. OK
+// takes a destination only where a copy can go and the register can give it
+// back; otherwise a box says why and the dialog stays, with the text as typed.
 class CCopyDialog : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
@@ -20,10 +22,20 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnOK() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnChangeDirectory();
+    // The free space follows the drive of what is typed.
+    void OnDestinationChange();
+
+private:
+    std::string m_availableRoot;  // the drive the free space was read for
 };
 
 // The free space of the drive a folder starts with, as the dialog shows it;
 // a clear text when it cannot be read.
 std::string AvailableText(const std::string& folder);
+
+// Why a copy cannot go to `destination`, as the box says it; empty when it
+// can.
+std::string RefusedDestination(const std::string& destination);

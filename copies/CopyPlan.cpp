@@ -56,6 +56,72 @@ bool IsPlainFolderName(const std::string& folder)
     return !numbered;
 }
 
+bool IsPlainFolderPath(const std::string& folder)
+{
+    size_t start = 0;
+    for (;;) {
+        size_t slash = folder.find('\\', start);
+        if (!IsPlainFolderName(folder.substr(start, slash == std::string::npos ? std::string::npos : slash - start)))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
+}
+
+bool IsFullPath(const std::string& folder)
+{
+    bool drive = folder.size() >= 3 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':' &&
+                 folder[2] == '\\';
+    return drive || folder.rfind("\\\\", 0) == 0;
+}
+
+bool IsWithinFolder(const std::string& path, const std::string& folder)
+{
+    std::string inside = Lower(WithoutTrailingBackslash(path));
+    std::string outer = Lower(WithoutTrailingBackslash(folder));
+    if (outer.empty() || inside.compare(0, outer.size(), outer) != 0)
+        return false;
+    return inside.size() == outer.size() || inside[outer.size()] == '\\';
+}
+
+DestinationFault CheckDestination(const std::string& destination, const std::string& full,
+                                  const std::string& windowsDirectory, size_t longest)
+{
+    if (destination.size() > longest)
+        return DestinationFault::TooLong;
+    if (!IsFullPath(destination) || !IsFullPath(full))
+        return DestinationFault::NotFullPath;
+    std::string bare = WithoutTrailingBackslash(full);
+    // C: or \\server\share: a share's root is a drive's too.
+    bool root = bare.size() == 2 && bare[1] == ':';
+    if (full.rfind("\\\\", 0) == 0) {
+        std::string share = WithoutTrailingBackslash(full.substr(2));
+        root = std::count(share.begin(), share.end(), '\\') <= 1;
+    }
+    if (root)
+        return DestinationFault::DriveRoot;
+    if (!windowsDirectory.empty() && IsWithinFolder(bare, windowsDirectory))
+        return DestinationFault::WindowsFolder;
+    return DestinationFault::None;
+}
+
+std::string FillIn(const std::string& pattern, const std::vector<std::string>& values)
+{
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        size_t number = static_cast<size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
+            text += values[number];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
 std::string DefaultDestination(const std::string& windowsDirectory, const std::string& folder)
 {
     std::string drive = windowsDirectory.empty() ? std::string("C") : windowsDirectory.substr(0, 1);
@@ -92,8 +158,28 @@ bool IsProtectedFolder(const std::string& folder, const std::string& windowsDire
     return !windowsDirectory.empty() && Lower(bare) == Lower(WithoutTrailingBackslash(windowsDirectory));
 }
 
+std::vector<std::string> CopyTargets(const FileList& files, size_t rootLength, const std::string& destination)
+{
+    std::vector<std::string> targets;
+    targets.reserve(files.Count());
+    for (const FileListEntry& entry : files.Entries())
+        targets.push_back(JoinFolder(TargetFolder(destination, entry.Folder, rootLength), entry.Name));
+    return targets;
+}
+
+std::string FirstNames(const std::vector<std::string>& targets, const std::string& destination, size_t shown)
+{
+    std::string top = WithoutTrailingBackslash(destination);
+    size_t skip = top.size() + (top.empty() || top.back() == '\\' ? 0 : 1);
+    std::string names;
+    for (size_t i = 0; i < targets.size() && i < shown; ++i)
+        names += (IsWithinFolder(targets[i], top) ? targets[i].substr(std::min(skip, targets[i].size())) : targets[i]) +
+                 "\n";
+    return names;
+}
+
 DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::string& installedFolder,
-                      const std::string& windowsDirectory)
+                      const std::string& windowsDirectory, const std::string& programFolder)
 {
     DeletePlan plan;
     std::string top = WithoutTrailingBackslash(installedFolder);
@@ -111,7 +197,21 @@ DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::str
     plan.Folders.assign(folders.begin(), folders.end());
     std::stable_sort(plan.Folders.begin(), plan.Folders.end(),
                      [](const std::string& a, const std::string& b) { return Depth(a) > Depth(b); });
-    if (!IsProtectedFolder(top, windowsDirectory))
-        plan.Folders.push_back(top);
+    if (IsProtectedFolder(top, windowsDirectory))
+        return plan;
+    plan.Folders.push_back(top);
+    // C:\ARCADE\PACMAN for ARCADE\PACMAN: C:\ARCADE too.
+    std::string named = WithoutTrailingBackslash(programFolder);
+    size_t start = top.size() - std::min(top.size(), named.size());
+    if (IsPlainFolderPath(named) && top.size() > named.size() && top[start - 1] == '\\' &&
+        Lower(top.substr(start)) == Lower(named)) {
+        for (size_t slash = named.rfind('\\'); slash != std::string::npos && slash > 0;
+             slash = named.rfind('\\', slash - 1)) {
+            std::string above = top.substr(0, start + slash);
+            if (IsProtectedFolder(above, windowsDirectory))
+                break;
+            plan.Folders.push_back(above);
+        }
+    }
     return plan;
 }

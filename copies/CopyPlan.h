@@ -16,10 +16,30 @@ std::string WithoutTrailingBackslash(std::string path);
 // or is empty.
 std::string JoinFolder(const std::string& folder, const std::string& name);
 
-// Whether a catalog Folder is one plain folder name, as Copy needs it: not
-// empty, not . or .., and without \ / : or a character that names cannot
-// hold. Anything else could steer the copy outside its place.
+// Whether a name is one plain folder name: not empty, not . or .., without
+// \ / : or a character that names cannot hold, no device's name, and no
+// trailing dot or blank that Windows would cut. Anything else could steer a
+// copy outside its place.
 bool IsPlainFolderName(const std::string& folder);
+// Whether a catalog Folder is plain folder names joined by backslashes
+// (ARCADE\PACMAN), as Copy needs it: no empty part, no drive, no leading
+// backslash.
+bool IsPlainFolderPath(const std::string& folder);
+
+// A folder given from a drive's root (C:\GAMES) or a share (\\server\share).
+bool IsFullPath(const std::string& folder);
+// Whether `path` is `folder` or lies below it, ignoring case.
+bool IsWithinFolder(const std::string& path, const std::string& folder);
+
+// Why a destination of the copy dialog is refused, the drive's existence
+// aside (the system is asked about that). `destination` as typed; `full`
+// its full form as the system makes it (C:\GAMES\.. is C:\).
+enum class DestinationFault { None, TooLong, NotFullPath, DriveRoot, WindowsFolder };
+DestinationFault CheckDestination(const std::string& destination, const std::string& full,
+                                  const std::string& windowsDirectory, size_t longest);
+
+// `pattern` with %1 to %9 replaced by `values`, in order.
+std::string FillIn(const std::string& pattern, const std::vector<std::string>& values);
 
 // The default destination: the Windows directory's drive root + Folder.
 std::string DefaultDestination(const std::string& windowsDirectory, const std::string& folder);
@@ -42,12 +62,22 @@ std::string TargetFolder(const std::string& destination, const std::string& walk
 // a delete never removes such a folder.
 bool IsProtectedFolder(const std::string& folder, const std::string& windowsDirectory);
 
+// Where a copy puts each file of a walk of the source root, in list order.
+std::vector<std::string> CopyTargets(const FileList& files, size_t rootLength, const std::string& destination);
+
+// The question's list of files: the first `shown` of them, below the
+// destination, one a line.
+std::string FirstNames(const std::vector<std::string>& targets, const std::string& destination, size_t shown);
+
 // What deleting a copy removes: the files a copy of the CD tree brought, then
 // the folders that this may leave empty, deepest first, then the copy's
-// folder itself unless it is protected.
+// folder itself unless it is protected. A copy's folder named after a
+// catalog Folder of several levels (C:\ARCADE\PACMAN for ARCADE\PACMAN) is
+// followed by the folders above it that the Folder named (C:\ARCADE): they
+// go where they are empty.
 struct DeletePlan {
     std::vector<std::string> Files;
     std::vector<std::string> Folders;
 };
 DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::string& installedFolder,
-                      const std::string& windowsDirectory);
+                      const std::string& windowsDirectory, const std::string& programFolder = std::string());

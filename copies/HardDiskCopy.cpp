@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cctype>
-
 #include "actions/FolderSteps.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
@@ -18,19 +16,9 @@
 
 namespace {
 
-std::string WindowsDirectory()
-{
-    char folder[144] = {};
-    UINT length = ::GetWindowsDirectoryA(folder, sizeof folder);
-    return length && length < sizeof folder ? std::string(folder, length) : std::string();
-}
+// How many of the files a copy would replace its question names.
+constexpr size_t kNamedReplacements = 5;
 
-// Why the register could not be written, with the file that was tried.
-std::string RegisterRefusal()
-{
-    DWORD error = ::GetLastError();  // before anything else can change it
-    return "The register " + RegisterFilePath() + " cannot be written: " + SystemErrorText(error);
-}
 
 // CollectionFolder\PROGRAMS\Folder\, below the CD root.
 std::string SourceFolder(const ActionContext& c)
@@ -38,17 +26,46 @@ std::string SourceFolder(const ActionContext& c)
     return c.document.CollectionFolder + "\\PROGRAMS\\" + c.program.Folder + "\\";
 }
 
-// A folder given from a drive's root (C:\GAMES) or a share (\\server\share).
-bool IsFullPath(const std::string& folder)
-{
-    bool drive = folder.size() >= 3 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':' &&
-                 folder[2] == '\\';
-    return drive || folder.rfind("\\\\", 0) == 0;
-}
+std::string Text(UINT id, const std::vector<std::string>& values) { return FillIn(LoadMessage(id), values); }
 
-void Tell(const ActionContext& c, const std::string& text)
+// A box about a copy that did not happen, and about a delete.
+void TellCopy(const ActionContext& c, const std::string& text)
 {
     c.owner.MessageBox(text, LoadMessage(IDS_COPIED), MB_ICONEXCLAMATION);
+}
+
+void TellDelete(const ActionContext& c, const std::string& text)
+{
+    c.owner.MessageBox(text, LoadMessage(IDS_DELETED_CAPTION), MB_ICONEXCLAMATION);
+}
+
+// Asks before a copy replaces files of the destination; true to go on.
+bool MayReplace(const ActionContext& c, const std::vector<std::string>& existing, const std::string& destination)
+{
+    if (existing.empty())
+        return true;
+    std::string names = FirstNames(existing, destination, kNamedReplacements);
+    if (existing.size() > kNamedReplacements)
+        names += Text(IDS_MORE_FILES, {std::to_string(existing.size() - kNamedReplacements)});
+    std::string question =
+        Text(IDS_REPLACE_QUESTION, {destination, c.program.Name, std::to_string(existing.size()), names});
+    return c.owner.MessageBox(question, LoadMessage(IDS_REPLACE_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// What became of the files a taken-back copy had replaced.
+std::string PutBackText(const CopyOutcome& copy)
+{
+    std::string text;
+    size_t back = copy.replaced.size() - copy.notPutBack.size();
+    if (back)
+        text += Text(IDS_PUT_BACK, {std::to_string(back)});
+    if (!copy.notPutBack.empty()) {
+        std::string kept;
+        for (const SetAside& file : copy.notPutBack)
+            kept += (kept.empty() ? "" : ", ") + file.target + " as " + file.aside;
+        text += Text(IDS_NOT_PUT_BACK, {kept});
+    }
+    return text;
 }
 
 }  // namespace
@@ -62,10 +79,9 @@ bool ConfirmDelete(const ActionContext& c)
 bool CopyToHardDisk(const ActionContext& c, FileList& files)
 {
     ChangeToCdRoot(c.cdRoot);
-    // The folder name also names the destination: it must not lead elsewhere.
-    if (!IsPlainFolderName(c.program.Folder)) {
-        Tell(c, "The catalog names this program's folder \"" + c.program.Folder +
-                    "\", which is not a plain folder name. Nothing was copied.");
+    // The folder also names the destination: it must not lead elsewhere.
+    if (!IsPlainFolderPath(c.program.Folder)) {
+        TellCopy(c, Text(IDS_FOLDER_NOT_PLAIN, {c.program.Folder}));
         return false;
     }
     return CopyProgramFiles(c, files, DefaultDestination(WindowsDirectory(), c.program.Folder), SourceFolder(c));
@@ -75,21 +91,21 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
                       const std::string& sourceFolder)
 {
     ChangeToCdRoot(c.cdRoot);
+    // The dialog takes only a destination the copy may go to.
     CCopyDialog dialog(&c.owner, c.program.Name, defaultDestination, c.program.SizeBytes);
     if (dialog.DoModal() != IDOK)
         return false;
     std::string destination = dialog.m_destination;
-    if (!IsFullPath(destination)) {
-        Tell(c, "\"" + destination + "\" is not a folder on a drive. Choose one such as C:\\GAMES. Nothing was copied.");
-        return false;
-    }
 
     std::string source = c.cdRoot + "\\" + sourceFolder;
     files.Clear();
     if (!CollectFiles(files, source) || files.Count() == 0) {
-        Tell(c, "The program's folder on the CD, " + source + ", cannot be read or holds no file. Nothing was copied.");
+        TellCopy(c, Text(IDS_SOURCE_UNREADABLE, {source}));
         return false;
     }
+    // Nothing is written before the user has said yes to every replacement.
+    if (!MayReplace(c, ExistingTargets(files, source, destination), destination))
+        return false;
 
     CopyOutcome outcome;
     {
@@ -101,11 +117,11 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     ChangeToCdRoot(c.cdRoot);
     switch (outcome.status) {
     case CopyOutcome::Cancelled:
-        Tell(c, "The copy of " + c.program.Name + " was cancelled. Nothing of it was kept.");
+        TellCopy(c, Text(IDS_COPY_CANCELLED, {c.program.Name}) + PutBackText(outcome));
         return false;
     case CopyOutcome::Failed:
-        Tell(c, outcome.failedFile + " could not be copied: " + SystemErrorText(outcome.error) +
-                    ". The copy was stopped, what it had copied was removed again, and nothing is recorded.");
+        TellCopy(c, Text(IDS_COPY_FAILED, {outcome.failedFile, SystemErrorText(outcome.error)}) +
+                        PutBackText(outcome));
         return false;
     case CopyOutcome::Done:
         break;
@@ -114,11 +130,12 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     // A copy the register does not hold would be unknown after a restart:
     // it is taken back.
     if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, destination)) {
-        std::string refusal = RegisterRefusal();
+        DWORD error = ::GetLastError();  // before anything else can change it
         TakeBack(outcome);
-        Tell(c, refusal + ". The copy could not be recorded, so it was removed again.");
+        TellCopy(c, Text(IDS_COPY_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}) + PutBackText(outcome));
         return false;
     }
+    DropSetAside(outcome);
     c.program.InstalledFolder = destination;
     std::string copied = LoadMessage(IDS_COPIED);
     c.owner.MessageBox(c.program.Name + copied + destination, copied, MB_OK);
@@ -133,18 +150,18 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
     // The CD's tree tells which files the copy brought; without it nothing
     // can be told apart from the user's own files.
     if (!CollectFiles(files, source)) {
-        Tell(c, "The program's folder on the CD, " + source + ", cannot be read: is the CD in the drive? Without it "
-                "the files of the copy cannot be told from others in " + c.program.InstalledFolder +
-                ", so nothing was deleted.");
+        TellDelete(c, Text(IDS_DELETE_WITHOUT_CD, {source, c.program.InstalledFolder}));
         return false;
     }
     // The entry goes first: a copy the register still held would show as
     // there after a restart, with its files gone.
     if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string())) {
-        Tell(c, RegisterRefusal() + ". Nothing was deleted.");
+        DWORD error = ::GetLastError();
+        TellDelete(c, Text(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
         return false;
     }
-    DeletePlan plan = PlanDelete(files, source.size(), c.program.InstalledFolder, WindowsDirectory());
+    DeletePlan plan =
+        PlanDelete(files, source.size(), c.program.InstalledFolder, WindowsDirectory(), c.program.Folder);
     {
         CWaitCursor wait;
         CProgressDialog progress(&c.owner, "Deleting " + c.program.Name, plan.Files.size(), 0, false,

@@ -1,6 +1,8 @@
 #include "copies/TreeWork.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 #include "resources/Messages.h"
 #include "resources/resource.h"
@@ -59,6 +61,24 @@ void CollectFrom(FileList& files, const std::string& folder)
     } while (listing.Next());
 }
 
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A free name beside `target` (README.TXT.KEEP, README.TXT.KEEP2, ...),
+// none of `taken`.
+std::string AsideName(const std::string& target, const std::set<std::string>& taken)
+{
+    for (unsigned n = 1;; ++n) {
+        std::string name = target + ".KEEP" + (n > 1 ? std::to_string(n) : std::string());
+        if (!Exists(name) && !taken.count(LowerCase(name)))
+            return name;
+    }
+}
+
 }  // namespace
 
 bool CollectFiles(FileList& files, const std::string& folder)
@@ -84,6 +104,18 @@ bool MakeFolderChain(const std::string& path, std::vector<std::string>* made)
     return true;
 }
 
+std::vector<std::string> ExistingTargets(const FileList& files, const std::string& sourceRoot,
+                                         const std::string& destination)
+{
+    std::vector<std::string> existing;
+    for (const std::string& target : CopyTargets(files, sourceRoot.size(), destination)) {
+        DWORD attributes = ::GetFileAttributesA(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            existing.push_back(target);
+    }
+    return existing;
+}
+
 CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,
                      WorkProgress& progress)
 {
@@ -93,28 +125,38 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
         outcome.status = status;
         return outcome;
     };
+    std::vector<std::string> targets = CopyTargets(files, sourceRoot.size(), destination);
+    // A name to keep a replaced file under must be none that the copy writes.
+    std::set<std::string> written;
+    for (const std::string& target : targets)
+        written.insert(LowerCase(target));
     uint64_t bytesDone = 0;
     size_t filesDone = 0;
-    for (const FileListEntry& entry : files.Entries()) {
+    for (size_t i = 0; i < targets.size(); ++i) {
         if (progress.CancelRequested())
             return undo(CopyOutcome::Cancelled);
+        const FileListEntry& entry = files.Entries()[i];
+        const std::string& target = targets[i];
         std::string source = JoinFolder(entry.Folder, entry.Name);
-        std::string targetFolder = TargetFolder(destination, entry.Folder, sourceRoot.size());
-        std::string target = JoinFolder(targetFolder, entry.Name);
         progress.Report(target, filesDone, bytesDone);
 
-        MakeFolderChain(targetFolder, &outcome.madeFolders);
-        bool existed = Exists(target);
-        ClearReadOnly(target);  // an earlier copy's file is replaced too
-        if (!::CopyFileA(source.c_str(), target.c_str(), FALSE)) {
+        MakeFolderChain(TargetFolder(destination, entry.Folder, sourceRoot.size()), &outcome.madeFolders);
+        if (Exists(target) && !IsFolder(target)) {
+            std::string aside = AsideName(target, written);
+            if (!::MoveFileA(target.c_str(), aside.c_str())) {
+                outcome.failedFile = target;
+                outcome.error = ::GetLastError();
+                return undo(CopyOutcome::Failed);
+            }
+            outcome.replaced.push_back({target, aside});
+        } else if (!Exists(target)) {
+            outcome.newFiles.push_back(target);
+        }
+        if (!::CopyFileA(source.c_str(), target.c_str(), TRUE)) {
             outcome.failedFile = target;
             outcome.error = ::GetLastError();
-            if (!existed)
-                ::DeleteFileA(target.c_str());  // a part of it may be there
             return undo(CopyOutcome::Failed);
         }
-        if (!existed)
-            outcome.newFiles.push_back(target);
         ClearReadOnly(target);  // files from the CD are read-only
         bytesDone += entry.SizeBytes;
         ++filesDone;
@@ -123,12 +165,30 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
     return outcome;
 }
 
-void TakeBack(const CopyOutcome& copy)
+void TakeBack(CopyOutcome& copy)
 {
+    // A failed copy may have left a part of its file, or none.
+    auto remove = [](const std::string& file) {
+        ClearReadOnly(file);
+        ::DeleteFileA(file.c_str());
+    };
     for (auto file = copy.newFiles.rbegin(); file != copy.newFiles.rend(); ++file)
-        ::DeleteFileA(file->c_str());
+        remove(*file);
+    for (auto kept = copy.replaced.rbegin(); kept != copy.replaced.rend(); ++kept) {
+        remove(kept->target);
+        if (!::MoveFileA(kept->aside.c_str(), kept->target.c_str()))
+            copy.notPutBack.push_back(*kept);
+    }
     for (auto folder = copy.madeFolders.rbegin(); folder != copy.madeFolders.rend(); ++folder)
         ::RemoveDirectoryA(folder->c_str());
+}
+
+void DropSetAside(const CopyOutcome& copy)
+{
+    for (const SetAside& kept : copy.replaced) {
+        ClearReadOnly(kept.aside);
+        ::DeleteFileA(kept.aside.c_str());
+    }
 }
 
 void DeleteTree(const DeletePlan& plan, WorkProgress& progress)
@@ -152,7 +212,14 @@ std::string SystemErrorText(DWORD error)
     std::string text = length && buffer ? std::string(buffer, length) : LoadOwnText(IDS_TEXT_ERROR_NUMBER) + std::to_string(error);
     if (buffer)
         ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();
     return text;
+}
+
+std::string WindowsDirectory()
+{
+    char folder[144] = {};
+    UINT length = ::GetWindowsDirectoryA(folder, sizeof folder);
+    return length && length < sizeof folder ? std::string(folder, length) : std::string();
 }

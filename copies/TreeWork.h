@@ -30,26 +30,44 @@ bool CollectFiles(FileList& files, const std::string& folder);
 // appended to `made`, outermost first. False when the path still is no folder.
 bool MakeFolderChain(const std::string& path, std::vector<std::string>* made = nullptr);
 
+// A file of the destination that a copy replaced, and the name beside it
+// under which it is kept until the copy has ended.
+struct SetAside {
+    std::string target;
+    std::string aside;
+};
+
 struct CopyOutcome {
     enum Status { Done, Cancelled, Failed };
     Status status = Done;
     std::string failedFile;  // the target that could not be written
     DWORD error = 0;
     // What the copy made: the files that were not there before, and the
-    // folders, outermost first.
+    // folders, outermost first; and the files it replaced, kept aside.
     std::vector<std::string> newFiles;
     std::vector<std::string> madeFolders;
+    std::vector<SetAside> replaced;
+    // What a take-back could not put back: still under its other name.
+    std::vector<SetAside> notPutBack;
 };
 
-// Removes what a copy made: its new files, then its folders, innermost first.
-void TakeBack(const CopyOutcome& copy);
+// The files of the destination that a copy of `files` would replace.
+std::vector<std::string> ExistingTargets(const FileList& files, const std::string& sourceRoot,
+                                         const std::string& destination);
+
+// Undoes a copy: removes its new files, puts every file it replaced back as
+// it was, then removes its folders, innermost first. What could not be put
+// back is listed in notPutBack.
+void TakeBack(CopyOutcome& copy);
+// Ends a copy that stays: the replaced files kept aside are deleted.
+void DropSetAside(const CopyOutcome& copy);
 
 // Copies every file of `files`, a walk of `sourceRoot` (ending in a
-// backslash), into `destination`, keeping the tree. A target left read-only
-// by an earlier copy is replaced; every copied file ends writable. A cancel
+// backslash), into `destination`, keeping the tree. A file that is there
+// already (a read-only one too) is renamed beside itself first and kept so
+// until TakeBack or DropSetAside; every copied file ends writable. A cancel
 // stops the copy after the current file, and the first file that cannot be
-// copied stops it; either way what this copy created is removed again: the
-// files that were not there before and the folders it made.
+// copied or set aside stops it; either way the copy is taken back.
 CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,
                      WorkProgress& progress);
 
@@ -57,5 +75,9 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
 // removes its folders where they are empty.
 void DeleteTree(const DeletePlan& plan, WorkProgress& progress);
 
-// The system's text for an error number, without its line end.
+// The system's text for an error number, without its line end and its
+// full stop, so that it can stand inside a sentence.
 std::string SystemErrorText(DWORD error);
+
+// The Windows directory; empty when it cannot be read.
+std::string WindowsDirectory();

@@ -101,7 +101,7 @@ void Progview::OnCopy()
 {
     WithSelectedProgram([this](const ActionContext& c) {
         ::ChangeToCdRoot(c.cdRoot);
-        if (c.program.InstalledFolder.empty()) {
+        if (!NamesHardDiskCopy(c.program.InstalledFolder)) {
             if (CopyToHardDisk(c, m_fileList))
                 ShowHardDiskButtons();
         } else if (ConfirmDelete(c) && DeleteFromHardDisk(c, m_fileList)) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/DriveMapping.h"
 #include "common/HostPath.h"
 #include "common/TempFolder.h"
@@ -12,17 +15,20 @@ const char kTitle[] = "Copies CD";
 // Rows in list order. Run is offered only where the program field has two
 // characters; after a delete, only where the CD run entry has five.
 const char kCatalog[] =
-    "Copies CD,CD1,7\r\n"
+    "Copies CD,CD1,9\r\n"
     "A Alpha,VTALPHA,A,,A.TXT,,WIN32,1500000,yes,,,,,,winntrun,,ALPHA.EXE\r\n"
     "B Four,VTFOUR,B,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,B.EX\r\n"
     "C Parent,..\\WINDOWS,C,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,C.EXE\r\n"
     "D Empty,VTEMPTY,D,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,D.EXE\r\n"
     "E Missing,VTMISSING,E,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,E.EXE\r\n"
     "F Five,VTFIVE,F,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,F.EXE\r\n"
-    "G Sixth,VTSIXTH,G,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,G.EXE\r\n";
+    "G Sixth,VTSIXTH,G,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,G.EXE\r\n"
+    "H Arcade,VTARCADE\\PACMAN,H,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,H.EXE\r\n"
+    "I Large,VTLARGE,I,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,I.EXE\r\n";
 
-enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth };
-const char* const kNames[] = {"A Alpha", "B Four", "C Parent", "D Empty", "E Missing", "F Five", "G Sixth"};
+enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth, Arcade, Large };
+const char* const kNames[] = {"A Alpha", "B Four",  "C Parent", "D Empty", "E Missing",
+                              "F Five",  "G Sixth", "H Arcade", "I Large"};
 
 constexpr int kRun = 1020;
 constexpr int kCopy = 1001;
@@ -30,12 +36,24 @@ constexpr int kCopy = 1001;
 const char kCopyDialog[] = "Copy program to hard disk";
 const char kCopied[] = "Copiar en el disco duro ";
 const char kDeleteCaption[] = "Delete Game";
+const char kDeletedCaption[] = " Borrar a partir del disco duro ";
+const char kReplaceCaption[] = "Replace Files";
 
 std::string Registered(const char* name)
 {
     char value[256] = {};
     GetPrivateProfileStringA(kTitle, name, "", value, sizeof value, "VORNE.INI");
     return value;
+}
+
+// Whether a text has ".." at a sentence's end: the system's reason with its
+// own full stop inside a sentence of ours.
+bool EndsASentenceTwice(const std::string& text)
+{
+    for (size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at + 1))
+        if (at + 2 == text.size() || text[at + 2] == ' ' || text[at + 2] == '\n')
+            return true;
+    return false;
 }
 
 class Copies : public testing::Test {
@@ -45,7 +63,7 @@ protected:
         WriteScreenPictures(cd);
         cd.Write("INSTALL.DAT", kCatalog);
         cd.Write("CD1\\DATA\\A.TXT", "About\r\n");
-        for (const char* folder : {"VTALPHA", "VTFOUR", "VTFIVE"}) {
+        for (const char* folder : {"VTALPHA", "VTFOUR", "VTFIVE", "VTARCADE\\PACMAN"}) {
             std::string base = std::string("CD1\\PROGRAMS\\") + folder + "\\";
             cd.Write(base + "PROGRAM.EXE", "the program");
             cd.Write(base + "DATA\\LEVELS.DAT", "the levels");
@@ -68,7 +86,8 @@ protected:
     {
         for (const char* name : kNames)
             WritePrivateProfileStringA(kTitle, name, nullptr, "VORNE.INI");
-        for (const char* folder : {"C:\\VTALPHA", "C:\\VTFOUR", "C:\\VTFIVE", "C:\\VTEMPTY", "C:\\VTMISSING"})
+        for (const char* folder :
+             {"C:\\VTALPHA", "C:\\VTFOUR", "C:\\VTFIVE", "C:\\VTEMPTY", "C:\\VTMISSING", "C:\\VTARCADE"})
             RemoveTree(folder);
     }
 
@@ -95,7 +114,11 @@ protected:
     void Answer(HWND box, const char* button = "OK")
     {
         ASSERT_NE(box, nullptr);
-        PressButton(FindButton(box, button));
+        HWND pressed = FindButton(box, button);
+        if (!pressed)
+            pressed = FindButton(box, std::string("&") + button);  // Yes and No of a box
+        ASSERT_NE(pressed, nullptr) << button;
+        PressButton(pressed);
         ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
         ASSERT_TRUE(WaitUntilHandled(s.list));
     }
@@ -127,9 +150,34 @@ protected:
         HWND question = program->WaitForDialogTitled(kDeleteCaption);
         ExpectBox(question, kDeleteCaption, "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?");
         Answer(question);
-        HWND report = program->WaitForDialogTitled(" Borrar a partir del disco duro ");
-        ExpectBox(report, " Borrar a partir del disco duro ", name + " Termino de borrar ");
+        HWND report = program->WaitForDialogTitled(kDeletedCaption);
+        ExpectBox(report, kDeletedCaption, name + " Termino de borrar ");
         Answer(report);
+    }
+
+    // The one text of a box that is up: it holds `says`, and no sentence
+    // ends twice.
+    void ExpectSays(HWND box, const std::string& says)
+    {
+        ASSERT_NE(box, nullptr);
+        std::vector<std::string> texts = StaticTexts(box);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find(says), std::string::npos) << texts[0];
+        EXPECT_FALSE(EndsASentenceTwice(texts[0])) << texts[0];
+    }
+
+    // Presses Copy and presses OK in the copy dialog with `destination`
+    // typed in; the dialog that is still up.
+    HWND TypeInCopyDialog(const std::string& destination)
+    {
+        PressButton(Button(kCopy));
+        HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+        if (dialog) {
+            std::wstring wide(destination.begin(), destination.end());
+            SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            PressButton(GetDlgItem(dialog, IDOK));
+        }
+        return dialog;
     }
 
     // Presses Copy on a program with a copy, confirms the delete, and
@@ -138,10 +186,9 @@ protected:
     {
         PressButton(Button(kCopy));
         Answer(program->WaitForDialogTitled(kDeleteCaption));
-        HWND box = program->WaitForDialogTitled(kCopied);
-        ASSERT_NE(box, nullptr);
-        ASSERT_EQ(StaticTexts(box).size(), 1u);
-        EXPECT_NE(StaticTexts(box)[0].find(says), std::string::npos) << StaticTexts(box)[0];
+        HWND box = program->WaitForDialogTitled(kDeletedCaption);
+        ASSERT_NO_FATAL_FAILURE(ExpectSays(box, says));
+        EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
         Answer(box);
     }
 
@@ -269,6 +316,30 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
     EXPECT_GT(shown > FreeKilobytes("C:\\") ? shown - FreeKilobytes("C:\\") : FreeKilobytes("C:\\") - shown, 1024u)
         << "the figure is still that of C:";
 
+    // Typed, a folder on another drive shows that drive's free space, and
+    // back again.
+    HWND edit = GetDlgItem(dialog, 1014);
+    auto type = [&](const std::string& text) {
+        std::wstring wide(text.begin(), text.end());
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    };
+    // Nearer the one drive's free space than the other's: other programs
+    // write to these disks meanwhile, so the figures move.
+    auto nearer = [](uint64_t shown, uint64_t self, uint64_t other) {
+        return (shown > self ? shown - self : self - shown) < (shown > other ? shown - other : other - shown);
+    };
+    auto shownNow = [&] { return std::stoull("0" + WindowText(GetDlgItem(dialog, 1011))); };
+    type("C:\\VTALPHA");
+    ExpectEventually([&] {
+        EXPECT_TRUE(nearer(shownNow(), FreeKilobytes("C:\\"), FreeKilobytes(drive.Root())))
+            << shownNow() << " KB shown; C: has " << FreeKilobytes("C:\\") << " KB";
+    });
+    type(letter + "\\APPS");
+    ExpectEventually([&] {
+        EXPECT_TRUE(nearer(shownNow(), FreeKilobytes(drive.Root()), FreeKilobytes("C:\\")))
+            << shownNow() << " KB shown; " << letter << " has " << FreeKilobytes(drive.Root()) << " KB";
+    });
+
     Answer(dialog);
     HWND report = program->WaitForDialogTitled(kCopied);
     ExpectBox(report, kCopied, std::string("A Alpha") + kCopied + letter + "\\APPS");
@@ -287,8 +358,6 @@ TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
         const char* destination;  // typed into the dialog; null: no dialog comes
         const char* says;         // a piece of the box's text
     } const cases[] = {
-        {"NoSuchDrive", Alpha, "Q:\\NOWHERE", "Q:\\NOWHERE\\"},
-        {"NotAFolderOnADrive", Alpha, "relative\\folder", "not a folder on a drive"},
         {"FolderThatLeadsElsewhere", Parent, nullptr, "not a plain folder name"},
         {"EmptyCdFolder", Empty, "", "cannot be read or holds no file"},
         {"MissingCdFolder", Missing, "", "cannot be read or holds no file"},
@@ -302,10 +371,7 @@ TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
             PressButton(Button(kCopy));
         }
         HWND box = program->WaitForDialogTitled(kCopied);
-        ASSERT_NE(box, nullptr);
-        std::vector<std::string> texts = StaticTexts(box);
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_NE(texts[0].find(c.says), std::string::npos) << texts[0];
+        ASSERT_NO_FATAL_FAILURE(ExpectSays(box, c.says));
         Answer(box);
         EXPECT_EQ(Registered(kNames[c.row]), "");
         ExpectFaces("rcd", "cop");
@@ -334,6 +400,7 @@ TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find(drive.Root() + "SIXTH\\"), std::string::npos) << texts[0];
     EXPECT_NE(texts[0].find("could not be copied: "), std::string::npos) << texts[0];
+    EXPECT_FALSE(EndsASentenceTwice(texts[0])) << texts[0];
     Answer(box);
     EXPECT_EQ(Registered("G Sixth"), "");
     ExpectFaces("rcd", "cop");
@@ -349,6 +416,187 @@ TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
     EXPECT_EQ(Registered("G Sixth"), elsewhere);
     Delete("G Sixth");
     EXPECT_FALSE(FileExists(elsewhere));
+}
+
+TEST_F(Copies, RefusedDestinationsKeepTheDialogOpenWithTheTextAsTyped)
+{
+    TempFolder disk;
+    // 127 characters: the longest folder the register gives back.
+    std::string longest = disk.PathOf(std::string(127 - disk.Path().size(), 'L'));
+    ASSERT_EQ(longest.size(), 127u);
+    struct {
+        const char* name;
+        std::string destination;
+        const char* says;  // a piece of the box's text
+    } const cases[] = {
+        {"128Characters", "C:\\" + std::string(125, 'D'), "has 128 characters"},
+        {"128CharactersBelowAFolder", longest + "X", "at most 127 characters"},
+        {"NotAFolderOnADrive", "relative\\folder", "not a folder on a drive"},
+        {"NoSuchDrive", "Q:\\NOWHERE", "no drive Q:"},
+        {"DriveRoot", "C:\\", "root of a drive"},
+        {"DriveRootByAnotherName", "C:\\VTALPHA\\..", "root of a drive"},
+        {"WindowsDirectory", "C:\\windows", "Windows directory"},
+        {"BelowTheWindowsDirectory", "C:\\WINDOWS\\system32\\VTALPHA", "Windows directory"},
+    };
+    Open(Alpha);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND dialog = TypeInCopyDialog(c.destination);
+        ASSERT_NE(dialog, nullptr);
+        HWND box = program->WaitForDialogTitled(kCopied);
+        ASSERT_NO_FATAL_FAILURE(ExpectSays(box, c.says));
+        EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+        Answer(box);
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), c.destination);
+        Answer(dialog, "Cancel");
+        EXPECT_EQ(Registered("A Alpha"), "");
+        ExpectFaces("rcd", "cop");
+    }
+    for (const std::string& file : {std::string("C:\\PROGRAM.EXE"), std::string("C:\\windows\\PROGRAM.EXE"),
+                                    std::string("C:\\windows\\system32\\VTALPHA"), longest + "X", longest})
+        EXPECT_FALSE(FileExists(file)) << file;
+
+    // 127 characters are taken, and read back after a restart: the copy is
+    // known, and its delete finds it.
+    CopyTo(longest);
+    HWND report = program->WaitForDialogTitled(kCopied);
+    ExpectBox(report, kCopied, std::string("A Alpha") + kCopied + longest);
+    Answer(report);
+    program.reset();
+    Open(Alpha);
+    ExpectFaces("rhd", "del");
+    Delete("A Alpha");
+    EXPECT_FALSE(FileExists(longest));
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    HANDLE listing = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (listing == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (strcmp(entry.cFileName, ".") && strcmp(entry.cFileName, ".."))
+            names.push_back(entry.cFileName);
+    } while (FindNextFileA(listing, &entry));
+    FindClose(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Copies, FilesACopyWouldReplaceAreAskedForFirstAndNoWritesNothing)
+{
+    WriteFileAt("C:\\VTALPHA\\PROGRAM.EXE", "the user's program");
+    WriteFileAt("C:\\VTALPHA\\README.TXT", "the user's notes");
+    Open(Alpha);
+    CopyTo();
+    HWND question = program->WaitForDialogTitled(kReplaceCaption);
+    ASSERT_NO_FATAL_FAILURE(ExpectSays(question, "C:\\VTALPHA already holds files"));
+    ExpectSays(question, "It would replace 1 of them:\n\nPROGRAM.EXE\n\nReplace them?");
+    EXPECT_EQ(GetWindow(question, GW_OWNER), s.main);
+    Answer(question, "No");
+    EXPECT_EQ(program->TopLevelWindows().size(), 1u) << "a box after No";
+    EXPECT_EQ(NamesIn("C:\\VTALPHA"), (std::vector<std::string>{"PROGRAM.EXE", "README.TXT"}));
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the user's program");
+    EXPECT_EQ(Registered("A Alpha"), "");
+    ExpectFaces("rcd", "cop");
+
+    CopyTo();
+    Answer(program->WaitForDialogTitled(kReplaceCaption), "Yes");
+    HWND report = program->WaitForDialogTitled(kCopied);
+    ExpectBox(report, kCopied, std::string("A Alpha") + kCopied + "C:\\VTALPHA");
+    Answer(report);
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "the levels");
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\README.TXT"), "the user's notes");
+    // Nothing kept aside is left once the copy is recorded.
+    EXPECT_EQ(NamesIn("C:\\VTALPHA"), (std::vector<std::string>{"DATA", "PROGRAM.EXE", "README.TXT"}));
+    EXPECT_EQ(Registered("A Alpha"), "C:\\VTALPHA");
+    ExpectFaces("rhd", "del");
+}
+
+// The copy is made slow by its size: 2,000 files, each one there already,
+// so that each is set aside before it is replaced.
+TEST_F(Copies, CancelInTheProgressWindowStopsTheCopyAndPutsBackWhatItReplaced)
+{
+    constexpr size_t kFiles = 2000;
+    TempFolder disk;
+    std::string destination = disk.PathOf("LARGE");
+    for (size_t i = 0; i < kFiles; ++i) {
+        std::string name = "F" + std::to_string(i) + ".DAT";
+        cd.Write("CD1\\PROGRAMS\\VTLARGE\\" + name, "from the CD");
+        WriteFileAt(destination + "\\" + name, "the user's " + std::to_string(i));
+    }
+    cd.Write("CD1\\PROGRAMS\\VTLARGE\\NEW\\NEW.DAT", "new");
+    Open(Large);
+    CopyTo(destination);
+    HWND question = program->WaitForDialogTitled(kReplaceCaption);
+    ASSERT_NO_FATAL_FAILURE(ExpectSays(question, "It would replace 2000 of them"));
+    ExpectSays(question, "and 1995 more\n");
+    Answer(question, "Yes");
+
+    HWND progress = program->WaitForDialogTitled("Copying I Large");
+    ASSERT_NE(progress, nullptr);
+    // Cancel once files have been replaced: the counts say how many are done.
+    ASSERT_TRUE(WaitUntil([&] {
+        std::string counts = WindowText(GetDlgItem(progress, 1031));
+        return !counts.empty() && counts.rfind("0 of", 0) != 0;
+    })) << WindowText(GetDlgItem(progress, 1031));
+    PressButton(FindButton(progress, "Cancel"));
+    HWND box = program->WaitForDialogTitled(kCopied);
+    ASSERT_NO_FATAL_FAILURE(ExpectSays(box, "The copy of I Large was cancelled."));
+    ExpectSays(box, ") are back as they were.");
+    Answer(box);
+    EXPECT_FALSE(IsWindow(progress));
+
+    EXPECT_EQ(Registered("I Large"), "");
+    ExpectFaces("rcd", "cop");
+    // Every file as it was, and nothing of the copy left.
+    std::vector<std::string> names = NamesIn(destination);
+    EXPECT_EQ(names.size(), kFiles);
+    EXPECT_FALSE(FileExists(destination + "\\NEW"));
+    size_t changed = 0;
+    for (size_t i = 0; i < kFiles; ++i)
+        changed += ReadFileAt(destination + "\\F" + std::to_string(i) + ".DAT") != "the user's " + std::to_string(i);
+    EXPECT_EQ(changed, 0u);
+}
+
+TEST_F(Copies, AFolderOfTwoLevelsIsCopiedAndDeletedWhole)
+{
+    Open(Arcade);
+    PressButton(Button(kCopy));
+    HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), "C:\\VTARCADE\\PACMAN");
+    Answer(dialog);
+    HWND report = program->WaitForDialogTitled(kCopied);
+    ExpectBox(report, kCopied, std::string("H Arcade") + kCopied + "C:\\VTARCADE\\PACMAN");
+    Answer(report);
+    EXPECT_EQ(ReadFileAt("C:\\VTARCADE\\PACMAN\\PROGRAM.EXE"), "the program");
+    EXPECT_EQ(ReadFileAt("C:\\VTARCADE\\PACMAN\\DATA\\LEVELS.DAT"), "the levels");
+    EXPECT_EQ(Registered("H Arcade"), "C:\\VTARCADE\\PACMAN");
+    ExpectFaces("rhd", "del");
+
+    Delete("H Arcade");
+    EXPECT_FALSE(FileExists("C:\\VTARCADE"));
+    EXPECT_EQ(Registered("H Arcade"), "");
+    ExpectFaces("rcd", "cop");
+}
+
+// More than two characters make a copy, for the faces and for the Copy
+// command alike: C: alone is none.
+TEST_F(Copies, ARegisterValueOfTwoCharactersIsNoCopy)
+{
+    WritePrivateProfileStringA(kTitle, "A Alpha", "C:", "VORNE.INI");
+    Open(Alpha);
+    ExpectFaces("rcd", "cop");
+    CopyTo();  // the copy dialog comes, not the delete question
+    Answer(program->WaitForDialogTitled(kCopied));
+    EXPECT_EQ(Registered("A Alpha"), "C:\\VTALPHA");
+    ExpectFaces("rhd", "del");
 }
 
 // The register file in the Windows directory.
@@ -408,11 +656,8 @@ TEST_F(Copies, ACopyTheRegisterCannotHoldIsTakenBack)
                 continue;
             Open(Alpha);
             CopyTo();
-            HWND box = program->WaitForDialogTitled(kCopied);
-            ASSERT_NE(box, nullptr);
-            ASSERT_EQ(StaticTexts(box).size(), 1u);
-            EXPECT_NE(StaticTexts(box)[0].find("removed again"), std::string::npos) << StaticTexts(box)[0];
-            Answer(box);
+            ASSERT_NO_FATAL_FAILURE(ExpectSays(program->WaitForDialogTitled(kCopied), "removed again"));
+            Answer(program->WaitForDialogTitled(kCopied));
             ExpectFaces("rcd", "cop");
             EXPECT_FALSE(FileExists("C:\\VTALPHA"));
             program.reset();

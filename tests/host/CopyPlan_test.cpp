@@ -58,6 +58,10 @@ TEST(HostileCopyPlan, FiguresAtTheirLimits)
         EXPECT_EQ(RequiredText(c.catalogSize), c.text);
     }
     EXPECT_EQ(KilobyteText(std::numeric_limits<uint64_t>::max()), "18014398509481983 KB");
+    // Free space past 4 GB and 2 TB, from the drive's 32-bit figures.
+    EXPECT_EQ(KilobyteText(FreeBytes(1310720, 8, 512)), "5242880 KB");
+    EXPECT_EQ(KilobyteText(FreeBytes(536870913, 8, 512)), "2147483652 KB");
+    EXPECT_EQ(KilobyteText(FreeBytes(std::numeric_limits<uint32_t>::max(), 128, 4096)), "2199023255040 KB");
 }
 
 TEST(HostileCopyPlan, ProtectedFoldersOfOddSpellings)
@@ -75,6 +79,31 @@ TEST(HostileCopyPlan, ProtectedFoldersOfOddSpellings)
     }
 }
 
+TEST(HostileCopyPlan, DestinationsOfOddSpellings)
+{
+    struct {
+        const char* destination;
+        const char* full;
+        DestinationFault fault;
+    } const cases[] = {
+        {"\\\\", "\\\\", DestinationFault::DriveRoot},
+        {"\\\\s", "\\\\s", DestinationFault::DriveRoot},
+        {"C:\\X", "", DestinationFault::NotFullPath},
+        {"C:\\X", "C:", DestinationFault::NotFullPath},
+        {"1:\\X", "1:\\X", DestinationFault::NotFullPath},
+        {"C:\\WINDOWS", "C:\\WINDOWS", DestinationFault::None},  // no Windows directory known
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.destination);
+        EXPECT_EQ(CheckDestination(c.destination, c.full, "", 127), c.fault);
+    }
+    EXPECT_FALSE(IsWithinFolder("C:\\X", ""));
+    EXPECT_EQ(FillIn("%", {}), "%");
+    EXPECT_EQ(FillIn("%1%", {"a"}), "a%");
+    EXPECT_EQ(FirstNames({"C:\\A"}, "", 1), "C:\\A\n");
+    EXPECT_EQ(FirstNames({"D:\\A"}, "C:\\", 1), "D:\\A\n");
+}
+
 TEST(HostileCopyPlan, DeleteOfNothingRemovesOnlyTheCopysFolder)
 {
     FileList none;
@@ -87,6 +116,12 @@ TEST(HostileCopyPlan, DeleteOfNothingRemovesOnlyTheCopysFolder)
     plan = PlanDelete(shallow, 10, "C:\\GAME\\", "C:\\WINDOWS");
     EXPECT_EQ(plan.Files, std::vector<std::string>{"C:\\GAME\\A.EXE"});
     EXPECT_EQ(plan.Folders, std::vector<std::string>{"C:\\GAME"});
+
+    // Folder texts that name no level above the copy's folder.
+    for (const char* folder : {"", "GAME", "C:\\GAME", "\\GAME", "X\\C:\\GAME", "..\\GAME", "LONGER\\THAN\\C:\\GAME"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(PlanDelete(none, 3, "C:\\GAME", "C:\\WINDOWS", folder).Folders, std::vector<std::string>{"C:\\GAME"});
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "common/TempFolder.h"
@@ -19,14 +21,92 @@ TEST(CopyPlan, FolderNamesThatCopyMayUse)
         EXPECT_FALSE(IsPlainFolderName(refused)) << refused;
 }
 
+TEST(CopyPlan, FolderPathsThatCopyMayUse)
+{
+    for (const char* plain : {"CHESS", "ARCADE\\PACMAN", "A\\B\\C", "My Games\\Chess 2", "a.b\\.profile"})
+        EXPECT_TRUE(IsPlainFolderPath(plain)) << plain;
+    for (const char* refused : {"", "\\", "..\\WINDOWS", "ARCADE\\..", "ARCADE\\.", "ARCADE\\\\PACMAN", "\\ARCADE",
+                                "ARCADE\\", "C:\\ARCADE", "C:ARCADE\\X", "ARCADE\\CON", "ARCADE\\lpt1.txt",
+                                "ARCADE.\\PACMAN", "ARCADE \\PACMAN", "ARCADE\\PACMAN.", "ARCADE/PACMAN", "A\\B*"})
+        EXPECT_FALSE(IsPlainFolderPath(refused)) << refused;
+}
+
 TEST(CopyPlan, Figures)
 {
     EXPECT_EQ(KilobyteText(1500000), "1464 KB");
     EXPECT_EQ(KilobyteText(1023), "0 KB");
-    EXPECT_EQ(KilobyteText(FreeBytes(1000, 8, 512)), "4000 KB");
-    EXPECT_EQ(KilobyteText(FreeBytes(4000000, 64, 4096)), "1024000000 KB");  // past 32 bits
     EXPECT_EQ(DefaultDestination("C:\\WINDOWS", "CHESS"), "C:\\CHESS");
     EXPECT_EQ(DefaultDestination("e:\\win", "CHESS"), "e:\\CHESS");
+    EXPECT_EQ(DefaultDestination("C:\\WINDOWS", "ARCADE\\PACMAN"), "C:\\ARCADE\\PACMAN");
+}
+
+// The free space as the copy dialog shows it, from what the drive gives as
+// 32-bit figures: products past 4 GB and 2 TB in bytes, and past 2^31 and
+// 2^32 in kilobytes, where a 32-bit figure would wrap.
+TEST(CopyPlan, FreeSpaceInKilobytesPast4GbAnd2Tb)
+{
+    struct {
+        uint32_t freeClusters, sectorsPerCluster, bytesPerSector;
+        const char* shown;
+    } const cases[] = {
+        {1000, 8, 512, "4000 KB"},
+        {1048575, 8, 512, "4194300 KB"},              // 4 KB short of 4 GB
+        {1048576, 8, 512, "4194304 KB"},              // 4 GB: 2^32 bytes
+        {1310720, 8, 512, "5242880 KB"},              // 5 GB
+        {4000000, 64, 4096, "1024000000 KB"},         // 1 TB
+        {536870912, 8, 512, "2147483648 KB"},         // 2 TB: 2^31 KB
+        {536870913, 8, 512, "2147483652 KB"},         // past 2 TB
+        {1073741824, 8, 512, "4294967296 KB"},        // 4 TB: 2^32 KB
+        {4294967295u, 128, 4096, "2199023255040 KB"}, // the largest the drive can say
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(KilobyteText(FreeBytes(c.freeClusters, c.sectorsPerCluster, c.bytesPerSector)), c.shown);
+    }
+}
+
+// Which destinations the copy dialog refuses, before the drive is asked for.
+TEST(CopyPlan, DestinationsTheDialogRefuses)
+{
+    const std::string longest = "C:\\" + std::string(124, 'L');  // 127 characters
+    struct {
+        std::string destination, full;
+        DestinationFault fault;
+    } const cases[] = {
+        {"C:\\CHESS", "C:\\CHESS", DestinationFault::None},
+        {"d:\\Games\\Arcade\\", "d:\\Games\\Arcade\\", DestinationFault::None},
+        {longest, longest, DestinationFault::None},
+        {longest + "X", longest + "X", DestinationFault::TooLong},
+        {"\\\\server\\share\\games", "\\\\server\\share\\games", DestinationFault::None},
+        {"", "", DestinationFault::NotFullPath},
+        {"CHESS", "C:\\CD\\CHESS", DestinationFault::NotFullPath},
+        {"C:CHESS", "C:\\CD\\CHESS", DestinationFault::NotFullPath},
+        {"\\CHESS", "C:\\CHESS", DestinationFault::NotFullPath},
+        {"C:", "C:\\CD", DestinationFault::NotFullPath},
+        {"C:\\", "C:\\", DestinationFault::DriveRoot},
+        {"e:\\", "e:\\", DestinationFault::DriveRoot},
+        {"C:\\GAMES\\..", "C:\\", DestinationFault::DriveRoot},
+        {"\\\\server\\share", "\\\\server\\share", DestinationFault::DriveRoot},
+        {"\\\\server\\share\\", "\\\\server\\share\\", DestinationFault::DriveRoot},
+        {"C:\\WINDOWS", "C:\\WINDOWS", DestinationFault::WindowsFolder},
+        {"c:\\windows\\", "c:\\windows\\", DestinationFault::WindowsFolder},
+        {"C:\\Windows\\System32\\CHESS", "C:\\Windows\\System32\\CHESS", DestinationFault::WindowsFolder},
+        {"C:\\WINDOWS\\.\\CHESS", "C:\\WINDOWS\\CHESS", DestinationFault::WindowsFolder},
+        {"C:\\WINDOWS2", "C:\\WINDOWS2", DestinationFault::None},
+        {"C:\\WINDOWS.OLD\\X", "C:\\WINDOWS.OLD\\X", DestinationFault::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.destination);
+        EXPECT_EQ(CheckDestination(c.destination, c.full, "C:\\WINDOWS", 127), c.fault);
+    }
+}
+
+TEST(CopyPlan, FillInAndTheNamesOfTheQuestion)
+{
+    EXPECT_EQ(FillIn("%2 of %1, 100%, %3 %9", {"a", "b"}), "b of a, 100%, %3 %9");
+    std::vector<std::string> targets = {"C:\\CHESS\\README.TXT", "C:\\CHESS\\DATA\\A.DAT", "C:\\CHESS\\B.DAT"};
+    EXPECT_EQ(FirstNames(targets, "C:\\CHESS", 2), "README.TXT\nDATA\\A.DAT\n");
+    EXPECT_EQ(FirstNames(targets, "c:\\chess\\", 5), "README.TXT\nDATA\\A.DAT\nB.DAT\n");
 }
 
 TEST(CopyPlan, TargetsKeepTheTreeBelowTheSource)
@@ -50,6 +130,24 @@ TEST(CopyPlan, DeleteTakesOnlyWhatTheCopyBrought)
                                                     "C:\\CHESS\\DATA\\DEEP\\DEEPER\\B.DAT"}));
     EXPECT_EQ(plan.Folders, (std::vector<std::string>{"C:\\CHESS\\DATA\\DEEP\\DEEPER", "C:\\CHESS\\DATA\\DEEP",
                                                       "C:\\CHESS\\DATA", "C:\\CHESS"}));
+
+    // A copy's folder named after a Folder of two levels takes the folder
+    // above it too, where the Folder named it.
+    const std::string arcade = "D:\\CD\\PROGRAMS\\ARCADE\\PACMAN\\";
+    FileList pacman;
+    pacman.Add({arcade, "PACMAN.EXE", 1});
+    pacman.Add({arcade + "DATA", "A.DAT", 1});
+    EXPECT_EQ(PlanDelete(pacman, arcade.size(), "C:\\ARCADE\\PACMAN", "C:\\WINDOWS", "ARCADE\\PACMAN").Folders,
+              (std::vector<std::string>{"C:\\ARCADE\\PACMAN\\DATA", "C:\\ARCADE\\PACMAN", "C:\\ARCADE"}));
+    EXPECT_EQ(PlanDelete(pacman, arcade.size(), "D:\\APPS\\Arcade\\Pacman\\", "C:\\WINDOWS", "ARCADE\\PACMAN").Folders,
+              (std::vector<std::string>{"D:\\APPS\\Arcade\\Pacman\\DATA", "D:\\APPS\\Arcade\\Pacman", "D:\\APPS\\Arcade"}));
+    // Chosen elsewhere, nothing above the copy's folder goes.
+    EXPECT_EQ(PlanDelete(pacman, arcade.size(), "D:\\APPS", "C:\\WINDOWS", "ARCADE\\PACMAN").Folders,
+              (std::vector<std::string>{"D:\\APPS\\DATA", "D:\\APPS"}));
+    EXPECT_EQ(PlanDelete(pacman, arcade.size(), "D:\\XARCADE\\PACMAN", "C:\\WINDOWS", "ARCADE\\PACMAN").Folders,
+              (std::vector<std::string>{"D:\\XARCADE\\PACMAN\\DATA", "D:\\XARCADE\\PACMAN"}));
+    EXPECT_EQ(PlanDelete(pacman, arcade.size(), "C:\\WINDOWS\\PACMAN", "C:\\WINDOWS", "WINDOWS\\PACMAN").Folders,
+              (std::vector<std::string>{"C:\\WINDOWS\\PACMAN\\DATA", "C:\\WINDOWS\\PACMAN"}));
 
     // A drive's root and the Windows directory are never removed.
     for (const char* top : {"C:", "C:\\", "c:\\windows", "C:\\WINDOWS\\"}) {
@@ -133,10 +231,69 @@ TEST_F(CopyWork, ACancelUndoesWhatThisCopyMadeAndNothingElse)
     ASSERT_TRUE(CollectFiles(files, source));
     Sink sink(10);
     EXPECT_EQ(CopyTree(files, source, destination, sink).status, CopyOutcome::Cancelled);
-    EXPECT_TRUE(FileExists(destination + "\\CHESS.EXE"));  // it was there before
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE"), "old program");  // it was there before
     EXPECT_FALSE(FileExists(destination + "\\MORE"));
     EXPECT_FALSE(FileExists(destination + "\\DATA"));
     EXPECT_TRUE(FileExists(destination));
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    HANDLE listing = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (listing == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (strcmp(entry.cFileName, ".") && strcmp(entry.cFileName, ".."))
+            names.push_back(entry.cFileName);
+    } while (FindNextFileA(listing, &entry));
+    FindClose(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(CopyWork, ReplacedFilesAreKeptAsideUntilTheCopyEndsAndComeBackOnATakeBack)
+{
+    disk.Write("CHESS\\CHESS.EXE", "old program");
+    disk.Write("CHESS\\DATA\\LEVELS.DAT", "old levels");
+    disk.Write("CHESS\\CHESS.EXE.KEEP", "the user's own");  // a name the aside must not take
+    SetFileAttributesA((destination + "\\DATA\\LEVELS.DAT").c_str(), FILE_ATTRIBUTE_READONLY);
+    std::vector<std::string> existing = ExistingTargets(files, source, destination);
+    std::sort(existing.begin(), existing.end());
+    EXPECT_EQ(existing,
+              (std::vector<std::string>{destination + "\\CHESS.EXE", destination + "\\DATA\\LEVELS.DAT"}));
+
+    Sink sink;
+    CopyOutcome outcome = CopyTree(files, source, destination, sink);
+    ASSERT_EQ(outcome.status, CopyOutcome::Done);
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE"), "program");
+    EXPECT_EQ(ReadFileAt(destination + "\\DATA\\LEVELS.DAT"), "levels");
+    ASSERT_EQ(outcome.replaced.size(), 2u);
+    for (const SetAside& kept : outcome.replaced) {
+        SCOPED_TRACE(kept.aside);
+        EXPECT_EQ(ReadFileAt(kept.aside), kept.target == destination + "\\CHESS.EXE" ? "old program" : "old levels");
+        EXPECT_NE(kept.aside, destination + "\\CHESS.EXE.KEEP");
+    }
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE.KEEP"), "the user's own");
+
+    // Taken back (the register could not be written): all as it was.
+    TakeBack(outcome);
+    EXPECT_TRUE(outcome.notPutBack.empty());
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE"), "old program");
+    EXPECT_EQ(ReadFileAt(destination + "\\DATA\\LEVELS.DAT"), "old levels");
+    EXPECT_NE(GetFileAttributesA((destination + "\\DATA\\LEVELS.DAT").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(NamesIn(destination), (std::vector<std::string>{"CHESS.EXE", "CHESS.EXE.KEEP", "DATA"}));
+    EXPECT_EQ(NamesIn(destination + "\\DATA"), std::vector<std::string>{"LEVELS.DAT"});
+
+    // Kept: the replaced files go.
+    outcome = CopyTree(files, source, destination, sink);
+    ASSERT_EQ(outcome.status, CopyOutcome::Done);
+    DropSetAside(outcome);
+    EXPECT_EQ(NamesIn(destination), (std::vector<std::string>{"CHESS.EXE", "CHESS.EXE.KEEP", "DATA"}));
+    EXPECT_EQ(NamesIn(destination + "\\DATA"), std::vector<std::string>{"LEVELS.DAT"});
+    EXPECT_EQ(ReadFileAt(destination + "\\DATA\\LEVELS.DAT"), "levels");
 }
 
 TEST_F(CopyWork, AFileThatCannotBeWrittenStopsTheCopyAndNamesIt)
@@ -147,6 +304,9 @@ TEST_F(CopyWork, AFileThatCannotBeWrittenStopsTheCopyAndNamesIt)
     EXPECT_NE(outcome.failedFile.find("Q:\\NO\\SUCH\\DRIVE\\"), std::string::npos);
     EXPECT_NE(outcome.error, 0u);
     EXPECT_FALSE(SystemErrorText(outcome.error).empty());
+    // It stands inside a sentence: no full stop of its own.
+    for (DWORD error : {outcome.error, static_cast<DWORD>(ERROR_ACCESS_DENIED), static_cast<DWORD>(ERROR_DISK_FULL)})
+        EXPECT_NE(SystemErrorText(error).back(), '.') << SystemErrorText(error);
 }
 
 TEST_F(CopyWork, AFailedCopyTakesBackWhatItMadeAndKeepsWhatWasThere)
@@ -162,7 +322,7 @@ TEST_F(CopyWork, AFailedCopyTakesBackWhatItMadeAndKeepsWhatWasThere)
     CopyOutcome outcome = CopyTree(files, source, destination, sink);
     ASSERT_EQ(outcome.status, CopyOutcome::Failed);
     EXPECT_EQ(outcome.failedFile, destination + "\\DATA\\LEVELS.DAT");
-    EXPECT_TRUE(FileExists(destination + "\\CHESS.EXE"));
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE"), "old program");
     EXPECT_FALSE(FileExists(destination + "\\NEW"));
     EXPECT_TRUE(FileExists(destination + "\\DATA"));  // it was there before
 }
