@@ -148,9 +148,9 @@ TEST_F(CdDrive, TheProgramRunsFromTheDiscAndCopiesRunsAndDeletesAProgram)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), kCopyFolder);
     Answer(dialog);
-    HWND report = program->WaitForDialogTitled("Copiar en el disco duro ");
-    ExpectMessageBox(report, "Copiar en el disco duro ",
-                     std::string(kProgram) + "Copiar en el disco duro " + kCopyFolder, s.main);
+    // The sample CD's catalog asks for English messages.
+    HWND report = program->WaitForDialogTitled(" Copy to hard disk ");
+    ExpectMessageBox(report, " Copy to hard disk ", std::string(kProgram) + " Copy to hard disk " + kCopyFolder, s.main);
     Answer(report);
     EXPECT_EQ(Registered(), kCopyFolder);
     for (const char* file : kProgramFiles) {
@@ -173,8 +173,8 @@ TEST_F(CdDrive, TheProgramRunsFromTheDiscAndCopiesRunsAndDeletesAProgram)
     // Delete removes it; the CD is in the drive, so it knows the copy's files.
     PressButton(Button(kCopy));
     Answer(program->WaitForDialogTitled("Delete Game"));
-    report = program->WaitForDialogTitled(" Borrar a partir del disco duro ");
-    ExpectMessageBox(report, " Borrar a partir del disco duro ", std::string(kProgram) + " Termino de borrar ", s.main);
+    report = program->WaitForDialogTitled("Delete from hard disk ");
+    ExpectMessageBox(report, "Delete from hard disk ", std::string(kProgram) + " Finished deleting", s.main);
     Answer(report);
     EXPECT_FALSE(FileExists(kCopyFolder));
     EXPECT_EQ(Registered(), "");

@@ -85,7 +85,7 @@ TEST_P(Language, TheDosWarningAndTheCopyReportSpeakTheCatalogsLanguage)
     PressButton(ChildById(s.programView, kRun));
     HWND warning = program->WaitForDialogTitled(c.warningCaption);
     ASSERT_NE(warning, nullptr) << "no box titled " << c.warningCaption;
-    ExpectMessageBox(warning, c.warningCaption, c.warningText, nullptr);
+    ExpectMessageBox(warning, c.warningCaption, c.warningText, s.main);
     Answer(warning, "Cancel");
 
     PressButton(ChildById(s.programView, kCopy));

@@ -70,7 +70,7 @@ TEST_P(WindowsVersions, RunWarnsAsTheReportedSystemRequires)
         PressButton(ChildById(s.programView, kRun));
         if (warning.caption) {
             HWND box = program.WaitForDialog();
-            ExpectMessageBox(box, warning.caption, warning.text, nullptr);
+            ExpectMessageBox(box, warning.caption, warning.text, s.main);
             HWND ok = FindButton(box, "OK");
             ASSERT_NE(ok, nullptr);
             EXPECT_NE(FindButton(box, "Cancel"), nullptr);
