@@ -23,4 +23,14 @@ public:
     int GetCount() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0)); }
     int GetCurSel() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0)); }
     void SetCaretIndex(int index) { SendMessage(LB_SETCARETINDEX, index, FALSE); }
+    // The item with the focus rectangle; in a list with multiple selection
+    // this, not LB_GETCURSEL, is the item last clicked or moved to.
+    int GetCaretIndex() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCARETINDEX, 0, 0)); }
+    // In a list with multiple selection: selects `index` alone, -1 none.
+    void SelectOnly(int index)
+    {
+        SendMessage(LB_SETSEL, FALSE, -1);
+        if (index >= 0)
+            SendMessage(LB_SETSEL, TRUE, index);
+    }
 };

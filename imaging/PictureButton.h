@@ -12,8 +12,9 @@ std::string ButtonFacePath(const char* prefix, char face);
 
 // An owner-drawn button that shows one of three pictures from the CD's
 // IMAGES folder: IMAGES\spa<prefix>U.BMP normally, ...D.BMP while pressed
-// and ...X.BMP while disabled. Nothing else is drawn: no border, caption
-// or focus rectangle.
+// and ...X.BMP while disabled. Nothing else is drawn (no border, no
+// caption) but a focus rectangle over the face of a focused button, unless
+// its screen hides the focus until a key is used.
 class CPictureButton : public CButton {
 public:
     // Loads all three faces again; a face whose file is missing stays
@@ -22,7 +23,19 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
 
+    // Where the system hides keyboard cues until a key is used (Windows
+    // 2000 and later), shows no focus rectangle until ShowFocus, so that a
+    // mouse user sees the faces alone. Elsewhere changes nothing.
+    void HideFocusUntilKey();
+    // A key moved the focus: the focus rectangle shows from now on.
+    void ShowFocus();
+
 private:
+    bool ShowsFocus(LPDRAWITEMSTRUCT item) const;
+    static bool SystemHasUiStates();
+
+    bool m_focusHidden = false;
+
     CDibImage m_normalFace;
     CDibImage m_pressedFace;
     CDibImage m_disabledFace;

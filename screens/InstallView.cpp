@@ -45,6 +45,7 @@ void CInstallView::OnInitialUpdate()
     // so each program is listed once.
     m_programList.ResetContent();
     m_recordAt.clear();
+    m_openedPosition = -1;
     // A list that repaints, and grows its storage, on every item takes
     // many times as long on a large CD.
     size_t textBytes = 0;
@@ -70,9 +71,8 @@ void CInstallView::OnSetFocus(HWND)
     // caret on the program chosen last.
     if (!m_programList.GetSafeHwnd())
         return;
-    int selected = m_programList.GetCurSel();
-    if (selected >= 0)
-        m_programList.SetCaretIndex(selected);
+    if (m_openedPosition >= 0 && m_openedPosition < m_programList.GetCount())
+        m_programList.SetCaretIndex(m_openedPosition);
     m_programList.SetFocus();
 }
 
@@ -90,9 +90,16 @@ void CInstallView::OnListDoubleClick()
     CInstallDoc* doc = GetDocument();
     if (!doc)
         return;
-    int position = m_programList.GetCurSel();  // LB_ERR in an empty list
-    if (position < 0 || static_cast<size_t>(position) >= m_recordAt.size())
+    // The list has extended selection, where LB_GETCURSEL does not name the
+    // item just clicked (after keys it keeps an earlier one), and typed
+    // letters or Shift select a range. The caret is the item double-clicked,
+    // or the one Enter was pressed on.
+    int position = m_programList.GetCaretIndex();
+    if (m_programList.GetCount() <= 0 || position < 0 || static_cast<size_t>(position) >= m_recordAt.size())
         return;
+    // The list shows, when the user comes back, the one program that opened.
+    m_programList.SelectOnly(position);
+    m_openedPosition = position;
     // Every entry is the index of a record of this document, which keeps
     // its records from the first New on.
     doc->SelectedIndex = static_cast<int32_t>(m_recordAt[static_cast<size_t>(position)]);

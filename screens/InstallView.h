@@ -34,6 +34,8 @@ private:
     // than as the items' data, which costs a message per item (about 26 ms
     // for 30,000 programs under Wine).
     std::vector<size_t> m_recordAt;
+    // The list position opened last, -1 before the first.
+    int m_openedPosition = -1;
     CPictureButton m_exitButton;
     CPictureButton m_installPicture;
 };

@@ -51,6 +51,10 @@ int Progview::OnCreate(LPCREATESTRUCTA cs)
     m_descriptionEdit.SetBrush(std::move(black));
     m_descriptionEdit.Create(kDescriptionStyle, PlaceOf(kDescription), this, IDC_DESCRIPTION);
     KeepPlaced(m_descriptionEdit, kDescription);
+    // The buttons show no focus until a key moves it (MoveButtonFocus), so
+    // a mouse user sees the faces alone.
+    for (CPictureButton* button : TabOrder())
+        button->HideFocusUntilKey();
     return 0;
 }
 
@@ -146,7 +150,52 @@ bool Progview::PreTranslateMessage(MSG* msg)
         OnBack();
         return true;
     }
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
+        MoveButtonFocus(::GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+        return true;
+    }
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+        // Space a button handles itself; Enter presses it as a click does.
+        for (CPictureButton* button : TabOrder())
+            if (msg->hwnd == button->GetSafeHwnd() && button->IsWindowEnabled()) {
+                SendMessage(WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), BN_CLICKED),
+                            reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+                return true;
+            }
+    }
     return CPictureView::PreTranslateMessage(msg);
+}
+
+std::array<CPictureButton*, 6> Progview::TabOrder()
+{
+    return {&m_runButton, &m_copyButton, &m_installButton, &m_setupButton, &m_manualButton, &m_backButton};
+}
+
+void Progview::MoveButtonFocus(int step)
+{
+    // The keyboard is in use: from now on the focused button shows it.
+    std::array<CPictureButton*, 6> order = TabOrder();
+    for (CPictureButton* button : order)
+        button->ShowFocus();
+    const int count = static_cast<int>(order.size());
+    HWND focus = ::GetFocus();
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (order[static_cast<size_t>(i)]->GetSafeHwnd() == focus)
+            at = i;
+    // From outside the buttons, Tab starts at the first and Shift+Tab at the last.
+    if (at < 0)
+        at = step > 0 ? -1 : count;
+    for (int tried = 0; tried < count; ++tried) {
+        at = (at + step + count) % count;
+        CPictureButton* button = order[static_cast<size_t>(at)];
+        if (button->IsWindowEnabled()) {
+            button->SetFocus();
+            // A button that had the focus already draws its new look.
+            button->Invalidate(false);
+            return;
+        }
+    }
 }
 
 void Progview::OnActivateView(bool activate, CView* activated, CView* deactivated)

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,7 +11,9 @@
 
 // The program screen: the selected program's screenshot and description,
 // the back button and the five action buttons. Escape and Backspace go back
-// as the back button does.
+// as the back button does; Tab and Shift+Tab move the focus through the
+// enabled action buttons and the back button, and Enter or Space presses
+// the focused one.
 class Progview : public CPictureView {
     DECLARE_DYNCREATE(Progview)
     DECLARE_MESSAGE_MAP()
@@ -53,6 +56,10 @@ protected:
 
 private:
     void ShowSelectedProgram();
+    // The buttons in the order Tab visits them: the column top down, then back.
+    std::array<CPictureButton*, 6> TabOrder();
+    // Gives the focus to the next (`step` 1) or previous (-1) enabled button.
+    void MoveButtonFocus(int step);
     // Run and Copy as after a copy: run the copy, delete it.
     void ShowHardDiskButtons();
     // Run and Copy as after a delete; Run is enabled by the CD run entry.

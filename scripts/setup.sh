@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   g++-mingw-w64-i686 cmake make googletest
-  wine wine32:i386 wine64
+  wine wine32:i386 wine64 fonts-wine
   xvfb x11-apps x11-utils imagemagick fonts-dejavu-core
+  python3 libxtst6 libx11-6
   gdk-pixbuf-tests
   clang libclang-rt-14-dev
   xorriso fuseiso

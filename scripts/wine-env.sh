@@ -31,6 +31,14 @@ wine_env_start() {
   fi
 
   wineboot -i >/dev/null 2>&1
+  # Wine draws the title bars' buttons with Marlett (fonts-wine), but this
+  # Wine looks for its own fonts in a folder that does not resolve
+  # ("share/wine/../fonts"): the prefix's font folder gets it instead.
+  local marlett=/usr/share/wine/fonts/marlett.ttf
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -f "$marlett" ] && [ -d "$fonts" ] && [ ! -e "$fonts/marlett.ttf" ]; then
+    ln -s "$marlett" "$fonts/marlett.ttf"
+  fi
   if [ -n "$WINE_ENV_XVFB_PID" ]; then
     # Every program runs on one virtual desktop of the display's size, so a
     # maximised window reports the geometry it is drawn with.

@@ -110,6 +110,8 @@ convert "$work/base.png" \
   -draw "$(sunken 165 275 421 122 black)" \
   -font "$BOLD" -pointsize 12 -fill "$GOLD" \
   -annotate +44+21 'SHAREWARE HARBOR  VOLUME 3' \
+  -font "$SANS" -pointsize 12 -fill '#8f98b4' -annotate +50+430 'Back to the list' \
+  -font "$BOLD" -pointsize 12 -fill "$GOLD" \
   -annotate +393+21 'WHAT WOULD YOU LIKE TO DO?' \
   -annotate +165+266 'ABOUT THIS PROGRAM' \
   -font "$BOLD" -pointsize 17 \
@@ -245,18 +247,23 @@ bmp24 "$work/spainsD.png" "$images/spainsD.BMP"
 
 # --------------------------------------------------------------------------
 # The round Exit button, 80 x 80, which is also the back button on the
-# program screen: a left arrow over the word EXIT. Its corners are cut out
-# of the screen background at the button's place.
+# program screen: an arrow that leaves through a door to the left. It reads
+# as leaving the CD on the catalog screen and as going back on the program
+# screen; each screen's picture says which beside it. Its corners are cut
+# out of the screen background at the button's place.
 
 convert "$work/base.png" -crop 80x80+$EXIT_X+$EXIT_Y +repage "$work/exit-ground.png"
 convert -size 80x80 xc:black -fill white -draw "circle 40,40 40,4" "$work/exit-mask.png"
 
-# Arrow and word in colour $1, shifted by $2 pixels.
+# Door and arrow in colour $1, shifted by $2 pixels.
 exit_content() {
   local c=$1 s=$2
-  convert -size 80x80 xc:none -stroke none -fill "$c" \
-    -draw "translate $s,$s polygon 18,30 33,17 33,25 58,25 58,35 33,35 33,43" \
-    -font "$BOLD" -pointsize 15 -gravity North -annotate "+$s+$((47 + s))" 'EXIT' \
+  convert -size 80x80 xc:none \
+    -fill none -stroke "$c" -strokewidth 3 \
+    -draw "translate $s,$s path 'M 36,28 L 36,17 L 61,17 L 61,63 L 36,63 L 36,52'" \
+    -stroke none -fill "$c" \
+    -draw "translate $s,$s polygon 61,17 50,22 50,58 61,63" \
+    -draw "translate $s,$s polygon 12,40 26,27 26,35 44,35 44,45 26,45 26,53" \
     "$3"
 }
 

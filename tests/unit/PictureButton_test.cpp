@@ -87,8 +87,10 @@ struct StateCase {
     Rgb face;
 };
 
+// Until a key is used, as a mouse user sees it.
 TEST_F(PictureButtonTest, DrawsTheFaceOfItsStateAndNothingElse)
 {
+    m_button.HideFocusUntilKey();
     const StateCase cases[] = {
         {0, kNormal},
         {ODS_FOCUS, kNormal},
@@ -104,6 +106,46 @@ TEST_F(PictureButtonTest, DrawsTheFaceOfItsStateAndNothingElse)
             Canvas canvas(kFaceWidth + 4, kFaceHeight + 3);
             EXPECT_EQ(Draw(c.state, action, canvas), Expected(canvas, c.face));
         }
+    }
+}
+
+// After a key moved the focus, and on systems that hide no focus (Windows
+// 98 and NT 4): the focused button shows a focus rectangle inside its face,
+// unless the system's UI state says no focus rectangle.
+TEST_F(PictureButtonTest, FocusedButtonShowsAFocusRectangleOnceShown)
+{
+    m_button.HideFocusUntilKey();
+    m_button.ShowFocus();
+    const struct {
+        UINT state;
+        Rgb face;
+        bool focusRectangle;
+    } cases[] = {
+        {0, kNormal, false},
+        {ODS_FOCUS, kNormal, true},
+        {ODS_SELECTED | ODS_FOCUS, kPressed, true},
+        {ODS_DISABLED, kDisabled, false},
+        {ODS_FOCUS | ODS_NOFOCUSRECT, kNormal, false},
+    };
+    constexpr int kInset = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state));
+        Canvas canvas(kFaceWidth + 4, kFaceHeight + 3);
+        std::vector<Rgb> drawn = Draw(c.state, ODA_DRAWENTIRE, canvas);
+        std::vector<Rgb> face = Expected(canvas, c.face);
+        size_t onRectangle = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x) {
+                size_t i = static_cast<size_t>(y * canvas.Width() + x);
+                bool border = x >= kInset && x < kFaceWidth - kInset && y >= kInset && y < kFaceHeight - kInset &&
+                              (x == kInset || x == kFaceWidth - kInset - 1 || y == kInset ||
+                               y == kFaceHeight - kInset - 1);
+                if (drawn[i] != face[i]) {
+                    EXPECT_TRUE(border) << "drawn at " << x << "," << y;
+                    ++onRectangle;
+                }
+            }
+        EXPECT_EQ(onRectangle > 0, c.focusRectangle);
     }
 }
 

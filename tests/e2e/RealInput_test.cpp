@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "driver/RealInput.h"
+#include "driver/ScreenCd.h"
+
+// The list and the program screen driven with real mouse and key input
+// through the X server, as a user drives them.
+
+namespace {
+
+// The sample CD's names, in the list's order.
+const char* const kNames[] = {"Asteroid Miner", "Budget Keeper", "Chess Tutor",  "Disk Sweeper",
+                              "Mahjong Garden", "Photo Album",   "Quick Notes", "Typing Coach"};
+
+std::string Description(const std::string& name) { return "About " + name + "\r\n"; }
+
+class RealInput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!RealInputAvailable())
+            GTEST_SKIP() << "real input needs Wine and XTEST_INPUT";
+        WriteScreenPictures(cd);
+        // Written in reverse: the list sorts them.
+        std::string catalog = "Harbor,CD1,8\r\n";
+        for (int i = 7; i >= 0; --i) {
+            std::string folder = "P" + std::to_string(i);
+            catalog += std::string(kNames[i]) + "," + folder + "," + folder + ".EXE,," + folder +
+                       ".TXT,,WIN32,1,yes,,,,,win95run,winntrun,,X.EXE\r\n";
+            cd.Write("CD1\\DATA\\" + folder + ".TXT", Description(kNames[i]));
+        }
+        cd.Write("INSTALL.DAT", catalog);
+    }
+
+    // Starts the program and waits until its list has the keyboard focus,
+    // in the window the keyboard types into.
+    void Start()
+    {
+        program = std::make_unique<ProgramDriver>(cd.Root());
+        s = FindScreens(*program);
+        ASSERT_NE(s.list, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCOUNT, 0, 0) == 8; }));
+        SetForegroundWindow(s.main);
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == s.main && FocusOf(s.main) == s.list; }));
+    }
+
+    // Waits for the program screen to show `name`; false when it shows
+    // another program or none.
+    bool ShowsProgram(const std::string& name)
+    {
+        bool shown = WaitUntil([&] {
+            s = FindScreens(*program);
+            return s.programView && IsWindowVisible(s.programView) && WindowText(s.description) == Description(name);
+        });
+        if (!shown)
+            ADD_FAILURE() << "the program screen shows: " << (s.description ? WindowText(s.description) : "nothing");
+        return shown;
+    }
+
+    bool BackOnTheCatalog()
+    {
+        return WaitUntil([&] {
+            return IsWindowVisible(s.catalogView) && !IsWindowVisible(s.programView) && FocusOf(s.main) == s.list;
+        });
+    }
+
+    CdFixture cd;
+    std::unique_ptr<ProgramDriver> program;
+    Screens s;
+};
+
+TEST_F(RealInput, DoubleClickAfterKeysOpensTheNameClicked)
+{
+    Start();
+    ASSERT_TRUE(SendRealInput({"key:Down", "key:Return"}));
+    ASSERT_TRUE(ShowsProgram("Budget Keeper"));
+    ASSERT_TRUE(SendRealInput({"key:Escape"}));
+    ASSERT_TRUE(BackOnTheCatalog());
+
+    ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 7)}));
+    ASSERT_TRUE(ShowsProgram("Typing Coach"));
+
+    // Back on the catalog, the program that opened is the one selected.
+    ASSERT_TRUE(SendRealInput({"key:Escape"}));
+    ASSERT_TRUE(BackOnTheCatalog());
+    EXPECT_EQ(SendMessageW(s.list, LB_GETCARETINDEX, 0, 0), 7);
+    EXPECT_EQ(SendMessageW(s.list, LB_GETSELCOUNT, 0, 0), 1);
+    EXPECT_GT(SendMessageW(s.list, LB_GETSEL, 7, 0), 0);
+}
+
+TEST_F(RealInput, EnterOpensTheNameWithTheCaretAfterLettersAndArrows)
+{
+    struct {
+        std::vector<std::string> keys;  // typed after Home
+        const char* opens;
+    } const cases[] = {
+        {{"key:Down", "key:Down", "key:t"}, "Typing Coach"},  // the letter selects a range
+        {{"key:t"}, "Typing Coach"},
+        {{"key:c", "key:d", "key:Up"}, "Chess Tutor"},
+        {{"key:End", "key:Up"}, "Quick Notes"},
+        {{"key:Down", "key:shift+Down", "key:shift+Down"}, "Disk Sweeper"},  // a range by Shift
+        {{"key:m", "key:shift+End"}, "Typing Coach"},
+        {{"key:q", "key:Home"}, "Asteroid Miner"},
+    };
+    Start();
+    for (const auto& c : cases) {
+        std::string keys;
+        for (const std::string& key : c.keys)
+            keys += key + " ";
+        SCOPED_TRACE(keys);
+        std::vector<std::string> steps = {"key:Home"};
+        steps.insert(steps.end(), c.keys.begin(), c.keys.end());
+        steps.push_back("key:Return");
+        ASSERT_TRUE(SendRealInput(steps));
+        ASSERT_TRUE(ShowsProgram(c.opens));
+        ASSERT_TRUE(SendRealInput({"key:Escape"}));
+        ASSERT_TRUE(BackOnTheCatalog());
+    }
+}
+
+// Whether a button's capture shows anything but its face colour: the
+// focus rectangle, drawn over the face.
+bool ShowsFocusRectangle(HWND button, uint32_t faceColor)
+{
+    Capture capture = CaptureClient(button);
+    for (uint32_t pixel : capture.pixels)
+        if (pixel != faceColor)
+            return true;
+    return false;
+}
+
+TEST_F(RealInput, TabMovesThroughTheEnabledButtonsAndTheFocusShowsOnlyAfterAKey)
+{
+    // Install, Setup and Manual are disabled: the record names none of them.
+    Start();
+    ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 1)}));
+    ASSERT_TRUE(ShowsProgram("Budget Keeper"));
+    HWND run = ChildById(s.programView, 1020);
+    HWND copy = ChildById(s.programView, 1001);
+    HWND back = ChildById(s.programView, 6001);
+    ASSERT_TRUE(run && copy && back);
+
+    // The mouse gives Copy the focus (pressed, then let go beside it, so
+    // nothing is copied): its face stays as it was drawn.
+    ASSERT_TRUE(SendRealInput({"press:" + WindowMiddle(copy), "move:" + WindowMiddle(s.description),
+                               "release:" + WindowMiddle(s.description)}));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == copy; }));
+    EXPECT_FALSE(ShowsFocusRectangle(copy, FaceColor("cop", 'U')));
+
+    // Tab skips the disabled buttons, and from now on the focus shows.
+    struct {
+        const char* key;
+        HWND focus;
+        const char* prefix;
+    } const steps[] = {
+        {"key:Tab", back, "exi"},
+        {"key:Tab", run, "rcd"},
+        {"key:Tab", copy, "cop"},
+        {"key:shift+Tab", run, "rcd"},
+        {"key:shift+Tab", back, "exi"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        HWND before = FocusOf(s.main);
+        ASSERT_TRUE(SendRealInput({step.key}));
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == step.focus; }));
+        ExpectEventually([&] { EXPECT_TRUE(ShowsFocusRectangle(step.focus, FaceColor(step.prefix, 'U'))); });
+        // The button the focus left shows its face alone again.
+        if (before == copy)
+            ExpectEventually([&] { EXPECT_FALSE(ShowsFocusRectangle(copy, FaceColor("cop", 'U'))); });
+    }
+
+    // Enter presses the focused back button.
+    ASSERT_TRUE(SendRealInput({"key:Return"}));
+    ASSERT_TRUE(BackOnTheCatalog());
+
+    // Space presses it too, and Escape still goes back from a focused button.
+    for (const char* key : {"key:space", "key:Escape"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(SendRealInput({"key:Return"}));
+        ASSERT_TRUE(ShowsProgram("Budget Keeper"));
+        ASSERT_TRUE(SendRealInput({"key:shift+Tab"}));
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == back; }));
+        ASSERT_TRUE(SendRealInput({key}));
+        ASSERT_TRUE(BackOnTheCatalog());
+    }
+}
+
+}  // namespace
