@@ -52,8 +52,9 @@ std::string CatalogWithSizes(const std::string& bytes, const std::vector<Program
                 size_t end = at;
                 while (end < lineEnd && bytes[end] != ',' && !EndsTheRead(bytes[end]))
                     ++end;
-                // A last field ends before the CR of a CR LF.
-                if (end == lineEnd && end > at && bytes[end - 1] == '\r' && end < bytes.size())
+                // A last field ends before the CR of a CR LF, and a CR that
+                // ends the file stays too.
+                if (end == lineEnd && end > at && bytes[end - 1] == '\r')
                     --end;
                 const std::string text = std::to_string(real->second);
                 if (bytes.compare(at, end - at, text) != 0)
