@@ -53,6 +53,27 @@ bool HasProgramExtension(const std::string& name)
     return EqualsIgnoringCase(type, "EXE") || EqualsIgnoringCase(type, "COM") || EqualsIgnoringCase(type, "BAT");
 }
 
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+bool IsDeviceName(const std::string& base)
+{
+    for (const char* device : {"NUL", "CON", "PRN", "AUX"})
+        if (EqualsIgnoringCase(base, device))
+            return true;
+    if (base.size() != 4 || base[3] < '1' || base[3] > '9')
+        return false;
+    const std::string stem = base.substr(0, 3);
+    return EqualsIgnoringCase(stem, "COM") || EqualsIgnoringCase(stem, "LPT");
+}
+
+std::string Plural(size_t count, const char* one, const char* more)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : more);
+}
+
 class CatalogChecker {
 public:
     explicit CatalogChecker(CatalogCheck& check) : m_check(check) {}
@@ -91,7 +112,11 @@ public:
     {
         const char* cursor = line.c_str();
         NextField(cursor);
-        NextField(cursor);
+        const std::string collection = NextField(cursor);
+        if (const std::string device = DeviceNameIn(collection); !device.empty())
+            Add(Severity::Error, "device-name", 1,
+                "the collection folder " + Quoted(collection) + DeviceNote(device) +
+                    ": every program's path goes through it");
         const std::string count = WithoutLineFeed(NextField(cursor));
         const int32_t read = ParseDecimal(count);
         if (!IsWholeDecimal(count))
@@ -128,6 +153,8 @@ public:
             }
         }
 
+        CheckDevices(record, number, Severity::Error);
+
         if (fields >= kTargetSystemField && !IsKnownTargetSystem(record.TargetSystem))
             Add(Severity::Warning, "unknown-target-system", number,
                 Quoted(record.Name) + ": the target system " + Quoted(record.TargetSystem) +
@@ -145,6 +172,46 @@ public:
                     Quoted(split.file) + " with the arguments " + Quoted(split.arguments) +
                     ", as the field is split at its first blank: if the file's name holds the blank, rename the file");
         }
+    }
+
+    void CheckDevices(const ProgramRecord& record, int number, Severity severity)
+    {
+        for (const NamedPath& named : NamedPaths(record))
+            if (const std::string device = DeviceNameIn(named.path); !device.empty())
+                Add(severity, "device-name", number,
+                    Quoted(record.Name) + ": field " + std::to_string(named.field) + ", " + Quoted(named.path) +
+                        DeviceNote(device) + ": rename the file");
+    }
+
+    // The records after the count, which the start program never reads:
+    // each is an error, its device names warnings. Blank lines there are
+    // told as one warning.
+    void CheckLeftOut(const std::vector<std::string>& lines, size_t firstUnread)
+    {
+        const int lastRead = static_cast<int>(firstUnread);
+        size_t blanks = 0;
+        int firstBlank = 0;
+        for (size_t i = firstUnread; i < lines.size(); ++i) {
+            const int number = static_cast<int>(i) + 1;
+            if (IsBlank(WithoutLineFeed(lines[i]))) {
+                if (blanks++ == 0)
+                    firstBlank = number;
+                continue;
+            }
+            ProgramRecord record = ParseRecordLine(lines[i]);
+            Add(Severity::Error, "left-out-record", number,
+                Quoted(record.Name) + " is left out: the count in line 1 is " +
+                    std::to_string(m_check.catalog.Header.ProgramCount) +
+                    ", and the start program reads no record after line " + std::to_string(lastRead) +
+                    ", so no user can reach it");
+            CheckDevices(record, number, Severity::Warning);
+            m_check.leftOut.push_back(std::move(record));
+            m_check.leftOutLines.push_back(number);
+        }
+        if (blanks > 0)
+            Add(Severity::Warning, "unread-lines", firstBlank,
+                Plural(blanks, "blank line", "blank lines") + " after the records " + (blanks == 1 ? "is" : "are") +
+                    " never read");
     }
 
     void CheckDuplicates(NameOrder order)
@@ -171,6 +238,11 @@ public:
     }
 
 private:
+    static std::string DeviceNote(const std::string& device)
+    {
+        return " names the device " + device + ", which Windows opens in place of a file";
+    }
+
     CatalogCheck& m_check;
 };
 
@@ -186,6 +258,42 @@ int CompareIgnoringAsciiCase(const std::string& a, const std::string& b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+std::string DeviceNameIn(const std::string& path)
+{
+    for (size_t start = 0; start <= path.size();) {
+        size_t end = path.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = path.size();
+        // The system looks at the name before its extension, without the
+        // blanks or colon after it.
+        std::string base = path.substr(start, std::min(path.find('.', start), end) - start);
+        while (!base.empty() && (base.back() == ' ' || base.back() == ':'))
+            base.pop_back();
+        if (IsDeviceName(base))
+            return base;
+        start = end + 1;
+    }
+    return {};
+}
+
+std::vector<NamedPath> NamedPaths(const ProgramRecord& record)
+{
+    const bool manualStarted = ClassifyManual(record.ManualFile) == ManualKind::Program;
+    const NamedPath all[] = {
+        {2, record.Folder},
+        {3, SplitProgramField(record.ProgramFile).file},
+        {4, SplitProgramField(record.InstallFile).file},
+        {5, record.DescriptionFile},
+        {6, record.ScreenshotFile},
+        {11, manualStarted ? SplitProgramField(record.ManualFile).file : record.ManualFile},
+    };
+    std::vector<NamedPath> named;
+    for (const NamedPath& path : all)
+        if (!path.path.empty())
+            named.push_back(path);
+    return named;
 }
 
 int CountFields(const std::string& line)
@@ -247,17 +355,13 @@ CatalogCheck CheckCatalogText(const std::string& bytes, NameOrder order)
     }
     checker.CheckDuplicates(order);
 
-    if (check.error == CatalogError::ShortFile) {
-        checker.Add(Severity::Error, "short-catalog", static_cast<int>(lines.size()),
+    if (check.error == CatalogError::ShortFile)
+        checker.Add(Severity::Error, "short-catalog", 1,
                     std::string(kCatalogShortText) + ": the count is " +
                         std::to_string(check.catalog.Header.ProgramCount) + ", the catalog has " +
                         std::to_string(found) + (found == 1 ? " record" : " records"));
-    } else if (lines.size() > found + 1) {
-        const size_t unread = lines.size() - found - 1;
-        checker.Add(Severity::Warning, "unread-lines", static_cast<int>(found) + 2,
-                    std::to_string(unread) + (unread == 1 ? " line after the last record is" : " lines after the last record are") +
-                        " never read: the count is " + std::to_string(check.catalog.Header.ProgramCount));
-    }
+    else
+        checker.CheckLeftOut(lines, found + 1);
     // In the order of the lines; the header's findings before the records'.
     std::stable_sort(check.findings.begin(), check.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });

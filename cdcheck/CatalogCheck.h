@@ -24,6 +24,10 @@ struct CatalogCheck {
     CatalogError error = CatalogError::None;
     Catalog catalog;
     std::vector<int> recordLines;  // the line of each record in `catalog.Programs`
+    // The record lines after the last one the count takes in: on the CD,
+    // but out of every user's reach.
+    std::vector<ProgramRecord> leftOut;
+    std::vector<int> leftOutLines;
     Findings findings;
 };
 
@@ -31,6 +35,21 @@ struct CatalogCheck {
 // never reads, long lines, byte-order mark and UTF-8, and each record's
 // fields where they need no file.
 CatalogCheck CheckCatalogText(const std::string& bytes, NameOrder order);
+
+// The device name a path names, such as "NUL" in "DATA\NUL.TXT": a part
+// of it that is NUL, CON, PRN, AUX, COM1 to COM9 or LPT1 to LPT9 in any
+// case, with or without an extension, opens that device and no file.
+// Empty when there is none.
+std::string DeviceNameIn(const std::string& path);
+
+// The fields of a record that name a file or folder, as the start program
+// opens them: the program, install and manual fields without their
+// arguments. Each with its field number, counted from 1.
+struct NamedPath {
+    int field;
+    std::string path;
+};
+std::vector<NamedPath> NamedPaths(const ProgramRecord& record);
 
 // How many fields NextField finds in a line, at most kRecordFields.
 int CountFields(const std::string& line);

@@ -11,6 +11,7 @@
 #include "cdcheck/CatalogCheck.h"
 #include "cdcheck/DescriptionBox.h"
 #include "cdcheck/PictureVerdict.h"
+#include "cdcheck/RootFiles.h"
 #include "copies/FileList.h"
 #include "copies/TreeWork.h"
 #include "framework/File.h"
@@ -43,6 +44,62 @@ bool IsStartableFile(const std::string& path)
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Whether a catalog field can name a file at all: a device name opens the
+// device, and the catalog check reports it.
+bool Openable(const std::string& path) { return DeviceNameIn(path).empty(); }
+
+// A name as the system compares file names, ignoring case.
+std::string Folded(const std::string& name)
+{
+    std::string folded = name;
+    if (!folded.empty())
+        ::CharUpperBuffA(&folded[0], static_cast<DWORD>(folded.size()));
+    return folded;
+}
+
+// The names in one folder, "." and ".." left out; `folders` gets the
+// subfolders among them.
+std::vector<std::string> FolderEntries(const std::string& folder, std::vector<bool>& folders)
+{
+    std::vector<std::pair<std::string, bool>> found;
+    WIN32_FIND_DATAA data;
+    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &data);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = data.cFileName;
+            if (name != "." && name != "..")
+                found.emplace_back(name, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+        } while (::FindNextFileA(search, &data));
+        ::FindClose(search);
+    }
+    // By the name as the system compares it, then as it is written, so
+    // that the report does not depend on the order of the listing.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        const std::string x = Folded(a.first), y = Folded(b.first);
+        return x != y ? x < y : a.first < b.first;
+    });
+    std::vector<std::string> names;
+    folders.clear();
+    for (auto& [name, isFolder] : found) {
+        names.push_back(name);
+        folders.push_back(isFolder);
+    }
+    return names;
+}
+
+bool ReadCatalogBytes(const std::string& root, std::string& bytes)
+{
+    CStdioFile file;
+    if (!file.OpenForReading(root + "\\" + kCatalogFile))
+        return false;
+    try {
+        file.ReadToEnd(bytes);
+    } catch (const CFileException&) {
+        // As the start program does: the text ends where the read failed.
+    }
+    return true;
+}
+
 class CdChecker {
 public:
     explicit CdChecker(const std::string& root) : m_root(root) {}
@@ -50,11 +107,13 @@ public:
     Findings Run()
     {
         CheckCatalog();
+        CheckRootFiles();
         CheckScreenPicture(kCatalogScreenPicture);
         CheckScreenPicture(kProgramScreenPicture);
         for (const ButtonFaceSet& set : kButtonFaceSets)
             for (char face : kButtonFaces)
                 CheckFace(ButtonFacePath(set.prefix, face), set.button);
+        CheckCaseClashes(m_root);
         return std::move(m_findings);
     }
 
@@ -73,22 +132,22 @@ private:
 
     void CheckCatalog()
     {
-        CStdioFile file;
-        if (!file.OpenForReading(FullPath(kCatalogFile))) {
+        std::string bytes;
+        if (!ReadCatalogBytes(m_root, bytes)) {
             Add(Severity::Error, "no-catalog", kCatalogFile, 0,
                 std::string(kCatalogMissingText) + ": there is no " + kCatalogFile + " in " + m_root);
             return;
         }
-        std::string bytes;
-        try {
-            file.ReadToEnd(bytes);
-        } catch (const CFileException&) {
-            // As the start program does: the text ends where the read failed.
-        }
         CatalogCheck check = CheckCatalogText(bytes, CompareNamesAsWindows);
         m_findings.insert(m_findings.end(), check.findings.begin(), check.findings.end());
-        for (size_t i = 0; i < check.catalog.Programs.size(); ++i)
-            CheckRecordFiles(check.catalog.Header.CollectionFolder, check.catalog.Programs[i], check.recordLines[i]);
+        const std::string& collection = check.catalog.Header.CollectionFolder;
+        if (Openable(collection)) {
+            for (size_t i = 0; i < check.catalog.Programs.size(); ++i)
+                CheckRecordFiles(collection, check.catalog.Programs[i], check.recordLines[i], Severity::Error);
+            // A left-out record's files are what the user would meet once the count is mended.
+            for (size_t i = 0; i < check.leftOut.size(); ++i)
+                CheckRecordFiles(collection, check.leftOut[i], check.leftOutLines[i], Severity::Warning);
+        }
         // The catalog's findings by line, then those of the files its records name.
         auto files = std::stable_partition(m_findings.begin(), m_findings.end(),
                                            [](const Finding& f) { return f.file == kCatalogFile; });
@@ -98,50 +157,106 @@ private:
     // Whether a record's file below DATA\ is there to be looked into, as
     // `relative`; a file it names but that is missing is an error.
     bool NamesDataFile(const std::string& collection, const std::string& field, const char* kind, const char* what,
-                       const std::string& name, int line, std::string& relative)
+                       const std::string& name, int line, Severity severity, std::string& relative)
     {
-        if (field.empty())
+        if (field.empty() || !Openable(field))
             return false;
         relative = DataFilePath(collection, field);
         if (IsFile(FullPath(relative)))
             return true;
-        Add(Severity::Error, kind, kCatalogFile, line, name + ": " + what + " " + relative + " is missing");
+        Add(severity, kind, kCatalogFile, line, name + ": " + what + " " + relative + " is missing");
         return false;
     }
 
-    void CheckRecordFiles(const std::string& collection, const ProgramRecord& record, int line)
+    // The files a record names; `severity` is that of a missing one.
+    void CheckRecordFiles(const std::string& collection, const ProgramRecord& record, int line, Severity severity)
     {
         const ActionStates actions = EnabledActions(record);
         const std::string programFolder = ProgramFolderPath(m_root, collection, record.Folder);
         const std::string name = Quoted(record.Name);
-        if (actions.run) {
-            std::string path = JoinPath(programFolder, SplitProgramField(record.ProgramFile).file);
+        const bool inFolder = Openable(record.Folder);
+        const std::string programFile = SplitProgramField(record.ProgramFile).file;
+        if (actions.run && inFolder && Openable(programFile)) {
+            std::string path = JoinPath(programFolder, programFile);
             if (!IsStartableFile(path))
-                Add(Severity::Error, "missing-program", kCatalogFile, line,
+                Add(severity, "missing-program", kCatalogFile, line,
                     name + ": the program file " + Relative(path) + " is missing");
         }
-        if (actions.install) {
+        const std::string installFile = SplitProgramField(record.InstallFile).file;
+        if (actions.install && inFolder && Openable(installFile)) {
             std::string folder = InstallFolderPath(m_root, collection, record.Folder);
-            std::string path = JoinPath(folder, SplitProgramField(record.InstallFile).file);
+            std::string path = JoinPath(folder, installFile);
             if (!IsStartableFile(path))
-                Add(Severity::Error, "missing-install", kCatalogFile, line,
+                Add(severity, "missing-install", kCatalogFile, line,
                     name + ": the install file " + Relative(path) + " is missing");
         }
-        if (actions.manual) {
-            const bool started = ClassifyManual(record.ManualFile) == ManualKind::Program;
-            std::string path =
-                JoinPath(programFolder, started ? SplitProgramField(record.ManualFile).file : record.ManualFile);
+        const bool started = ClassifyManual(record.ManualFile) == ManualKind::Program;
+        const std::string manualFile = started ? SplitProgramField(record.ManualFile).file : record.ManualFile;
+        if (actions.manual && inFolder && Openable(manualFile)) {
+            std::string path = JoinPath(programFolder, manualFile);
             if (!(started ? IsStartableFile(path) : IsFile(path)))
-                Add(Severity::Error, "missing-manual", kCatalogFile, line,
+                Add(severity, "missing-manual", kCatalogFile, line,
                     name + ": the manual " + Relative(path) + " is missing");
         }
         if (std::string relative; NamesDataFile(collection, record.DescriptionFile, "missing-description",
-                                                "the description", name, line, relative))
+                                                "the description", name, line, severity, relative))
             CheckDescriptionLines(relative);
         if (std::string relative; NamesDataFile(collection, record.ScreenshotFile, "missing-screenshot",
-                                                "the screenshot", name, line, relative))
-            CheckPicture(relative, "the screenshot");
-        CheckFolderSize(programFolder, record, line);
+                                                "the screenshot", name, line, severity, relative))
+            CheckPicture(relative, "the screenshot", nullptr, severity);
+        if (inFolder)
+            CheckFolderSize(programFolder, record, line);
+    }
+
+    // What the CD root holds besides the catalog: the start program, the
+    // AUTORUN.INF that starts it and the help file of its Help menu.
+    void CheckRootFiles()
+    {
+        if (!IsFile(FullPath(kStartProgramFile)))
+            Add(Severity::Warning, "missing-start-program", kStartProgramFile, 0,
+                std::string("the start program is not in the CD root: copy it there, beside ") + kCatalogFile);
+        CFile autorun;
+        std::string bytes;
+        if (!autorun.Open(FullPath(kAutorunFile), CFile::modeRead)) {
+            Add(Severity::Warning, "missing-autorun", kAutorunFile, 0,
+                std::string("there is no ") + kAutorunFile + ", so Windows does not start " + kStartProgramFile +
+                    " when the CD is put in: add one with the lines [autorun] and open=" + kStartProgramFile);
+        } else {
+            try {
+                autorun.ReadToEnd(bytes);
+            } catch (const CFileException&) {
+            }
+            const AutorunCheck check = CheckAutorun(bytes);
+            const std::string wanted = std::string("open=") + kStartProgramFile;
+            if (check.verdict == AutorunCheck::OpensOther)
+                Add(Severity::Warning, "autorun-open", kAutorunFile, check.line,
+                    "open=" + check.open + " starts another program than " + kStartProgramFile + ": make it " + wanted);
+            else if (check.verdict != AutorunCheck::OpensStartProgram)
+                Add(Severity::Warning, "autorun-open", kAutorunFile, 0,
+                    std::string(check.verdict == AutorunCheck::NoSection ? "there is no [autorun] section"
+                                                                         : "the [autorun] section has no open= line") +
+                        ", so Windows does not start " + kStartProgramFile + " when the CD is put in: add " +
+                        (check.verdict == AutorunCheck::NoSection ? "the lines [autorun] and " : "the line ") + wanted);
+        }
+        if (!IsFile(FullPath(kHelpFile)))
+            Add(Severity::Warning, "missing-help", kHelpFile, 0,
+                std::string("there is no help file in the CD root, which Help > Help Contents opens"));
+    }
+
+    // Names in one folder that differ only in case: Windows, which compares
+    // names without case, finds only one of them.
+    void CheckCaseClashes(const std::string& folder)
+    {
+        std::vector<bool> isFolder;
+        const std::vector<std::string> names = FolderEntries(folder, isFolder);
+        for (size_t i = 1; i < names.size(); ++i)
+            if (Folded(names[i]) == Folded(names[i - 1]))
+                Add(Severity::Error, "case-clash", Relative(folder + "\\" + names[i]), 0,
+                    Quoted(names[i]) + " and " + Quoted(names[i - 1]) +
+                        " differ only in case: a CD that Windows reads holds one of them");
+        for (size_t i = 0; i < names.size(); ++i)
+            if (isFolder[i])
+                CheckCaseClashes(folder + "\\" + names[i]);
     }
 
     void CheckFolderSize(const std::string& folder, const ProgramRecord& record, int line)
@@ -191,11 +306,12 @@ private:
 
     // Reports a missing or refused picture; true, with its size, when the
     // start program draws it.
-    bool CheckPicture(const std::string& relative, const char* purpose, PictureVerdict* drawn = nullptr)
+    bool CheckPicture(const std::string& relative, const char* purpose, PictureVerdict* drawn = nullptr,
+                      Severity severity = Severity::Error)
     {
         CFile file;
         if (!file.Open(FullPath(relative), CFile::modeRead)) {
-            Add(Severity::Error, "missing-picture", relative, 0,
+            Add(severity, "missing-picture", relative, 0,
                 std::string(purpose) + " is missing or cannot be read, so nothing is drawn there");
             return false;
         }
@@ -207,7 +323,7 @@ private:
         }
         PictureVerdict verdict = JudgePicture(head, file.GetLength());
         if (verdict.refusal != DibRefusal::None) {
-            Add(Severity::Error, "refused-picture", relative, 0,
+            Add(severity, "refused-picture", relative, 0,
                 std::string(purpose) + " is not drawn: " + verdict.reason);
             return false;
         }
@@ -246,3 +362,31 @@ private:
 }  // namespace
 
 Findings CheckCd(const std::string& root) { return CdChecker(root).Run(); }
+
+bool MeasureSizes(const std::string& root, std::string& catalogBytes, std::vector<ProgramSize>& sizes)
+{
+    sizes.clear();
+    if (!ReadCatalogBytes(root, catalogBytes))
+        return false;
+    const CatalogCheck check = CheckCatalogText(catalogBytes, CompareNamesAsWindows);
+    const std::string& collection = check.catalog.Header.CollectionFolder;
+    auto measure = [&](const ProgramRecord& record, int line) {
+        ProgramSize size;
+        size.line = line;
+        size.name = record.Name;
+        size.sizeBytes = record.SizeBytes;
+        const std::string folder = ProgramFolderPath(root, collection, record.Folder);
+        size.folder = folder.substr(std::min(folder.size(), root.size() + 1));
+        FileList files;
+        if (Openable(collection) && Openable(record.Folder) && CollectFiles(files, folder)) {
+            size.measured = true;
+            size.realBytes = files.TotalBytes();
+        }
+        sizes.push_back(size);
+    };
+    for (size_t i = 0; i < check.catalog.Programs.size(); ++i)
+        measure(check.catalog.Programs[i], check.recordLines[i]);
+    for (size_t i = 0; i < check.leftOut.size(); ++i)
+        measure(check.leftOut[i], check.leftOutLines[i]);
+    return true;
+}

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "catalog/CatalogReader.h"
 #include "cdcheck/CdChecker.h"
 #include "cdcheck/Findings.h"
 #include "cdcheck/Options.h"
+#include "cdcheck/Sizes.h"
+#include "copies/TreeWork.h"
+#include "framework/File.h"
 
 namespace {
 
@@ -31,11 +35,8 @@ void Write(DWORD stream, const std::string& text)
 // The CD root as the start program takes its working directory: a full
 // path without a trailing backslash (D: for a drive's root). False when it
 // names no folder.
-bool ResolveRoot(std::string given, std::string& root)
+bool ResolveRoot(const std::string& given, std::string& root)
 {
-    // "D:\" on a command line reaches us as D:" (the backslash escapes the quote).
-    if (!given.empty() && given.back() == '"')
-        given.pop_back();
     char full[MAX_PATH];
     DWORD length = ::GetFullPathNameA(given.c_str(), MAX_PATH, full, nullptr);
     if (length == 0 || length >= MAX_PATH)
@@ -52,6 +53,79 @@ bool ResolveRoot(std::string given, std::string& root)
 std::string Plural(size_t count, const char* word)
 {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+std::string FullPathOf(const std::string& path)
+{
+    char full[MAX_PATH];
+    const DWORD length = ::GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    return length == 0 || length >= MAX_PATH ? path : std::string(full);
+}
+
+// Whether two paths name one file: the same full path, ignoring case, or
+// the same file of the same volume (another name, another drive letter).
+bool SameFile(const std::string& a, const std::string& b)
+{
+    if (::lstrcmpiA(FullPathOf(a).c_str(), FullPathOf(b).c_str()) == 0)
+        return true;
+    BY_HANDLE_FILE_INFORMATION info[2];
+    const std::string* paths[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        HANDLE file = ::CreateFileA(paths[i]->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return false;
+        const BOOL known = ::GetFileInformationByHandle(file, &info[i]);
+        ::CloseHandle(file);
+        if (!known)
+            return false;
+    }
+    return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&
+           info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
+}
+
+// --sizes and --write-sizes: the sizes table, and the catalog with the real
+// sizes in a file of its own.
+int ReportSizes(const Options& options, const std::string& root)
+{
+    const std::string catalog = root + "\\" + kCatalogFile;
+    std::string bytes;
+    std::vector<ProgramSize> sizes;
+    if (!MeasureSizes(root, bytes, sizes)) {
+        Write(STD_ERROR_HANDLE, "cdcheck: there is no " + catalog + "\r\n");
+        return kCouldNotRun;
+    }
+    if (options.sizes)
+        Write(STD_OUTPUT_HANDLE, SizesTable(sizes));
+    if (options.writeSizes.empty())
+        return 0;
+    if (SameFile(options.writeSizes, catalog)) {
+        Write(STD_ERROR_HANDLE, "cdcheck: " + options.writeSizes + " is the catalog " + catalog +
+                                    ", which is never written over: name another file\r\n");
+        return kCouldNotRun;
+    }
+    size_t changed = 0;
+    const std::string written = CatalogWithSizes(bytes, sizes, changed);
+    CFile file;
+    CFileException error(CFileException::none, 0);
+    bool done = file.Open(options.writeSizes, CFile::modeCreate | CFile::modeWrite, &error);
+    if (done) {
+        try {
+            file.Write(written.data(), static_cast<UINT>(written.size()));
+            file.Close();
+        } catch (const CFileException& failed) {
+            error = failed;
+            done = false;
+        }
+    }
+    if (!done) {
+        Write(STD_ERROR_HANDLE, "cdcheck: " + options.writeSizes + " cannot be written: " +
+                                    SystemErrorText(error.m_lOsError) + "\r\n");
+        return kCouldNotRun;
+    }
+    Write(STD_ERROR_HANDLE, "cdcheck: wrote " + options.writeSizes + ", the catalog with the real sizes: " +
+                                Plural(changed, "size") + " changed\r\n");
+    return 0;
 }
 
 }  // namespace
@@ -73,6 +147,9 @@ int main(int argc, char** argv)
         Write(STD_ERROR_HANDLE, "cdcheck: " + options.root + " is not a folder\r\n");
         return kCouldNotRun;
     }
+
+    if (options.sizes || !options.writeSizes.empty())
+        return ReportSizes(options, root);
 
     Findings findings = CheckCd(root);
     const int exitCode = ExitCodeFor(findings);

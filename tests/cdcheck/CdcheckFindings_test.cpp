@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CdcheckRun.h"
 #include "common/BmpFile.h"
+#include "common/DriveMapping.h"
 #include "common/HostPath.h"
 #include "common/TempFolder.h"
 #include "imaging/PictureButton.h"
@@ -18,9 +21,13 @@ namespace {
 
 const std::string kAlphaTail = ",,win95run,winntrun,,ALPHA.EXE";
 
+// Where the fixture CD lies below its temporary folder: a folder with a
+// blank in its name, as CD authors' folders have.
+const char* const kCdFolder = "My CD\\";
+
 // A CD with nothing to find: two programs with all their files, both
-// screens and every button face at its button's size. A case spoils one
-// thing of it.
+// screens and every button face at its button's size, the start program,
+// AUTORUN.INF and the help file. A case spoils one thing of it.
 class FixtureCd {
 public:
     FixtureCd()
@@ -42,14 +49,24 @@ public:
         for (const ButtonFaceSet& set : kButtonFaceSets)
             for (char face : kButtonFaces)
                 Write(ButtonFacePath(set.prefix, face), SolidBmp24(set.button.width, set.button.height, 0x808080));
+        Write("install.exe", "MZ");
+        Write("AUTORUN.INF", "[autorun]\r\nopen=install.exe\r\n");
+        Write("VORNE.HLP", "?_");
     }
 
-    const std::string& Root() const { return m_folder.Path(); }
+    // The CD's root, with a trailing backslash.
+    std::string Root() const { return m_folder.PathOf(kCdFolder); }
+    // The folder that holds the CD's root, and nothing else.
+    const std::string& Outside() const { return m_folder.Path(); }
     // The root as one argument; without its trailing backslash, which
     // would escape the closing quote.
-    std::string RootArgument() const { return "\"" + m_folder.Path().substr(0, m_folder.Path().size() - 1) + "\""; }
-    void Write(const std::string& relative, const std::string& contents) const { m_folder.Write(relative, contents); }
-    void Remove(const std::string& relative) const { ::DeleteFileA(m_folder.PathOf(relative).c_str()); }
+    std::string RootArgument() const { return "\"" + Root().substr(0, Root().size() - 1) + "\""; }
+    std::string PathOf(const std::string& relative) const { return Root() + relative; }
+    void Write(const std::string& relative, const std::string& contents) const
+    {
+        m_folder.Write(kCdFolder + relative, contents);
+    }
+    void Remove(const std::string& relative) const { ::DeleteFileA(PathOf(relative).c_str()); }
 
     // The record lines are joined from these when the catalog is written.
     std::vector<std::string> m_alpha, m_beta;
@@ -71,8 +88,8 @@ private:
 };
 
 // Field numbers as the catalog counts them, from 1.
-enum Field { kName = 1, kProgramFile = 3, kInstallFile = 4, kTarget = 7, kSize = 8, kWebPage = 10, kManual = 11,
-             kWin95Field = 14, kWinNtField = 15, kCdRunEntry = 17 };
+enum Field { kName = 1, kProgramFile = 3, kInstallFile = 4, kDescription = 5, kScreenshot = 6, kTarget = 7,
+             kSize = 8, kWebPage = 10, kManual = 11, kWin95Field = 14, kWinNtField = 15, kCdRunEntry = 17 };
 
 struct Expected {
     const char* severity;
@@ -98,6 +115,72 @@ std::string BmpWithInfoHeaderSize(uint32_t size)
 
 const char* const kCatalog = "INSTALL.DAT";
 
+// The Unix path of a Windows one, from Wine's kernel32.
+std::string UnixPath(const std::string& windowsPath)
+{
+    using UnixFileName = char*(CDECL*)(LPCWSTR);
+    auto toUnix = reinterpret_cast<UnixFileName>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        return {};
+    std::wstring wide(windowsPath.size() + 1, L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    char* unix = toUnix(wide.c_str());
+    if (!unix)
+        return {};
+    std::string path = unix;
+    ::HeapFree(::GetProcessHeap(), 0, unix);
+    return path;
+}
+
+bool ListsExactly(const std::string& folder, const std::string& name)
+{
+    WIN32_FIND_DATAA data;
+    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &data);
+    bool found = false;
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    do
+        found = found || name == data.cFileName;
+    while (::FindNextFileA(search, &data));
+    ::FindClose(search);
+    return found;
+}
+
+// Makes a file or folder beside one whose name differs only in case, as a
+// Linux file system holds them. Windows, and Wine for Windows programs,
+// would open the one already there, so the Unix program makes it; Wine
+// starts Unix programs but gives no handle to wait on, so the listing is
+// watched until it shows the new name.
+void MakeOnLinux(const FixtureCd& cd, const std::string& folder, const std::string& name, bool isFolder)
+{
+    const std::string unixFolder = UnixPath(cd.PathOf(folder));
+    ASSERT_FALSE(unixFolder.empty()) << "not under Wine";
+    std::string command = std::string(isFolder ? "/bin/mkdir" : "/usr/bin/touch") + " \"" + unixFolder + "/" + name + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(::CreateProcessA(isFolder ? "Z:\\bin\\mkdir" : "Z:\\usr\\bin\\touch", &command[0], nullptr, nullptr,
+                                 FALSE, 0, nullptr, nullptr, &startup, &process));
+    if (process.hProcess)
+        ::CloseHandle(process.hProcess);
+    if (process.hThread)
+        ::CloseHandle(process.hThread);
+    const DWORD deadline = ::GetTickCount() + 60000;
+    while (!ListsExactly(cd.PathOf(folder), name) && static_cast<LONG>(deadline - ::GetTickCount()) > 0)
+        ::Sleep(20);
+    ASSERT_TRUE(ListsExactly(cd.PathOf(folder), name)) << folder << name;
+}
+
+// A line of the fixture, as the catalog holds it, made `length` characters
+// long through its web page.
+void MakeLineLong(std::vector<std::string>& fields, size_t length)
+{
+    fields[kWebPage - 1] = "";
+    const size_t rest = length - FixtureCd::Line(fields).size();
+    fields[kWebPage - 1] = "http://www.example.com/" + std::string(rest - 23, 'w');
+}
+
 std::vector<FindingCase> FindingCases()
 {
     const std::string exitFace = ButtonFacePath(kExitFaces, 'U');
@@ -108,13 +191,22 @@ std::vector<FindingCase> FindingCases()
         {"EmptyCatalog", [](FixtureCd& cd) { cd.m_header = "\x1A"; },
          {{"error", "no-header", kCatalog, 0}}, "Unexpected EOF reading data Header"},
         {"ShortCatalog", [](FixtureCd& cd) { cd.m_header = "Test CD,COLL,3"; },
-         {{"error", "short-catalog", kCatalog, 3}}, "Unexpected EOF reading data file: the count is 3, the catalog has 2 records"},
+         {{"error", "short-catalog", kCatalog, 1}}, "Unexpected EOF reading data file: the count is 3, the catalog has 2 records"},
         {"CountNotANumber", [](FixtureCd& cd) { cd.m_header = "Test CD,COLL,two"; },
-         {{"error", "bad-count", kCatalog, 1}, {"warning", "unread-lines", kCatalog, 2}}},
+         {{"error", "bad-count", kCatalog, 1}, {"error", "left-out-record", kCatalog, 2},
+          {"error", "left-out-record", kCatalog, 3}}},
         {"NegativeCount", [](FixtureCd& cd) { cd.m_header = "Test CD,COLL,-2"; },
-         {{"error", "negative-count", kCatalog, 1}, {"warning", "unread-lines", kCatalog, 2}}},
+         {{"error", "negative-count", kCatalog, 1}, {"error", "left-out-record", kCatalog, 2},
+          {"error", "left-out-record", kCatalog, 3}}},
+        {"CountBelowTheRecords", [](FixtureCd& cd) { cd.m_header = "Test CD,COLL,1"; },
+         {{"error", "left-out-record", kCatalog, 3}}, "\"Beta\" is left out: the count in line 1 is 1"},
+        {"LeftOutRecordsFilesAreWarnings",
+         [](FixtureCd& cd) { cd.m_header = "Test CD,COLL,1"; cd.Remove("COLL\\DATA\\BETA.BMP"); },
+         {{"error", "left-out-record", kCatalog, 3}, {"warning", "missing-screenshot", kCatalog, 3}}},
         {"FewFields", [](FixtureCd& cd) { cd.m_beta.resize(12); },
          {{"error", "few-fields", kCatalog, 3}, {"warning", "short-cd-run-entry", kCatalog, 3}}, "12 fields"},
+        {"SixteenFields", [](FixtureCd& cd) { cd.m_beta.resize(16); },
+         {{"error", "few-fields", kCatalog, 3}, {"warning", "short-cd-run-entry", kCatalog, 3}}, "16 fields"},
         {"DuplicateName", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "ALPHA"; },
          {{"error", "duplicate-name", kCatalog, 3}}, "line 2"},
         {"MissingProgram", [](FixtureCd& cd) { cd.m_alpha[kProgramFile - 1] = "ALPHA2.EXE -fast"; },
@@ -135,10 +227,12 @@ std::vector<FindingCase> FindingCases()
          {{"error", "refused-picture", kCatalogScreenPicture, 0}}, "BMP3:"},
         {"ScreenshotCutShort", [](FixtureCd& cd) { cd.Write("COLL\\DATA\\BETA.BMP", "BM\x10\x00"); },
          {{"error", "refused-picture", "COLL\\DATA\\BETA.BMP", 0}}, "fewer than the 54 bytes"},
-        {"LinesAfterTheCount", [](FixtureCd& cd) { cd.m_after = "Gamma,GAMMA\r\n\r\n"; },
-         {{"warning", "unread-lines", kCatalog, 4}}, "2 lines"},
-        {"LongLine", [](FixtureCd& cd) { cd.m_beta[kWebPage - 1] = "http://www.example.com/" + std::string(220, 'w'); },
-         {{"warning", "long-line", kCatalog, 3}}},
+        {"LinesAfterTheCount", [](FixtureCd& cd) { cd.m_after = "Gamma,GAMMA\r\n\r\n \r\n"; },
+         {{"error", "left-out-record", kCatalog, 4}, {"warning", "unread-lines", kCatalog, 5}},
+         "\"Gamma\" is left out: the count in line 1 is 2, and the start program reads no record after line 3"},
+        {"LineOf253Characters", [](FixtureCd& cd) { MakeLineLong(cd.m_beta, 253); }, {}},
+        {"LineOf254Characters", [](FixtureCd& cd) { MakeLineLong(cd.m_beta, 254); },
+         {{"warning", "long-line", kCatalog, 3}}, "254 characters"},
         {"ByteOrderMark", [](FixtureCd& cd) { cd.m_header = "\xEF\xBB\xBF" + cd.m_header; },
          {{"warning", "byte-order-mark", kCatalog, 1}}},
         {"Utf8Name", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "Caf\xC3\xA9"; },
@@ -164,6 +258,35 @@ std::vector<FindingCase> FindingCases()
          {{"warning", "wide-description-line", "COLL\\DATA\\BETA.TXT", 2}}},
         {"ShortCdRunEntry", [](FixtureCd& cd) { cd.m_beta[kCdRunEntry - 1] = "B.EX"; },
          {{"warning", "short-cd-run-entry", kCatalog, 3}}},
+        {"DeviceAsDescription", [](FixtureCd& cd) { cd.m_beta[kDescription - 1] = "NUL.TXT"; },
+         {{"error", "device-name", kCatalog, 3}}, "names the device NUL"},
+        {"DeviceInAnyCaseBelowAFolder", [](FixtureCd& cd) { cd.m_alpha[kManual - 1] = "DOCS\\lpt1.txt"; },
+         {{"error", "device-name", kCatalog, 2}}, "names the device lpt1"},
+        {"DeviceAsCollection", [](FixtureCd& cd) { cd.m_header = "Test CD,Aux,2"; },
+         {{"error", "device-name", kCatalog, 1}}},
+        {"DeviceInALeftOutRecord",
+         [](FixtureCd& cd) { cd.m_header = "Test CD,COLL,1"; cd.m_beta[kScreenshot - 1] = "com3.bmp"; },
+         {{"error", "left-out-record", kCatalog, 3}, {"warning", "device-name", kCatalog, 3}}},
+        {"NamesThatDifferOnlyInCase",
+         [](FixtureCd& cd) {
+             MakeOnLinux(cd, "COLL\\PROGRAMS\\BETA", "beta.exe", false);
+             MakeOnLinux(cd, "COLL", "data", true);
+         },
+         {{"error", "case-clash", "COLL\\PROGRAMS\\BETA\\beta.exe", 0}, {"error", "case-clash", "COLL\\data", 0}}},
+        {"NoStartProgram", [](FixtureCd& cd) { cd.Remove("install.exe"); },
+         {{"warning", "missing-start-program", "install.exe", 0}}},
+        {"NoAutorun", [](FixtureCd& cd) { cd.Remove("AUTORUN.INF"); },
+         {{"warning", "missing-autorun", "AUTORUN.INF", 0}}, "[autorun] and open=install.exe"},
+        {"AutorunWithoutSection", [](FixtureCd& cd) { cd.Write("AUTORUN.INF", "open=install.exe\r\n"); },
+         {{"warning", "autorun-open", "AUTORUN.INF", 0}}, "no [autorun] section"},
+        {"AutorunWithoutOpen", [](FixtureCd& cd) { cd.Write("AUTORUN.INF", "[autorun]\r\nicon=install.exe\r\n"); },
+         {{"warning", "autorun-open", "AUTORUN.INF", 0}}, "no open= line"},
+        {"AutorunOpensAnother", [](FixtureCd& cd) { cd.Write("AUTORUN.INF", "[autorun]\r\nopen=setup.exe\r\n"); },
+         {{"warning", "autorun-open", "AUTORUN.INF", 2}}, "open=setup.exe"},
+        {"AutorunInAnyCase",
+         [](FixtureCd& cd) { cd.Write("AUTORUN.INF", "; the CD\r\n[AutoRun]\r\n Open = .\\INSTALL.EXE\r\n"); }, {}},
+        {"NoHelpFile", [](FixtureCd& cd) { cd.Remove("VORNE.HLP"); },
+         {{"warning", "missing-help", "VORNE.HLP", 0}}, "Help > Help Contents"},
         {"ProgramFileWithABlank", [](FixtureCd& cd) { cd.m_alpha[kProgramFile - 1] = "ALPHA GAME.EXE"; },
          {{"warning", "blank-in-program-file", kCatalog, 2}}, "\"ALPHA\" with the arguments \"GAME.EXE\""},
     };
@@ -204,23 +327,30 @@ TEST_P(CdcheckFinds, TheFindingOfItsFixture)
 INSTANTIATE_TEST_SUITE_P(Cases, CdcheckFinds, testing::ValuesIn(FindingCases()),
                          [](const testing::TestParamInfo<FindingCase>& info) { return info.param.name; });
 
-TEST(CdcheckSampleCd, HasNoFinding)
+// The sample CD has no help file; nothing else is found.
+TEST(CdcheckSampleCd, HasOnlyTheHelpFileMissing)
 {
     const std::string sample = PathFromEnvironment("SAMPLE_CD");
     ASSERT_FALSE(sample.empty());
     CdcheckRun text = RunCdcheck("\"" + sample + "\"");
     EXPECT_EQ(text.exitCode, 0u);
-    EXPECT_EQ(text.output, "");
+    EXPECT_EQ(text.output,
+              "VORNE.HLP: warning: there is no help file in the CD root, which Help > Help Contents opens "
+              "[missing-help]\r\n");
     CdcheckRun json = RunCdcheck("--json \"" + sample + "\"");
     std::vector<ReadFinding> findings;
     ASSERT_TRUE(ReadFindings(json.output, findings)) << json.output;
-    EXPECT_TRUE(findings.empty()) << json.output;
+    ASSERT_EQ(findings.size(), 1u) << json.output;
+    EXPECT_EQ(findings[0].kind, "missing-help");
 }
 
 struct ExitCase {
     const char* name;
     std::function<void(FixtureCd&)> spoil;
-    std::string arguments;  // "ROOT" stands for the fixture's root
+    // "ROOT" stands for the fixture's root in quotes, without its trailing
+    // backslash; "TYPED" for the root as typed on Windows, "C:\My CD\" in
+    // quotes; "DRIVE" for "D:\", a drive letter made the fixture's root.
+    std::string arguments;
     DWORD exitCode;
 };
 
@@ -233,12 +363,24 @@ TEST_P(CdcheckExits, WithItsCode)
     c.spoil(cd);
     cd.WriteCatalog();
     std::string arguments = c.arguments;
-    size_t root = arguments.find("ROOT");
-    if (root != std::string::npos)
-        arguments.replace(root, 4, cd.RootArgument());
-    CdcheckRun run = RunCdcheck(arguments, cd.Root());
+    std::unique_ptr<DriveMapping> drive;
+    bool rootNamed = true;
+    if (size_t at = arguments.find("ROOT"); at != std::string::npos) {
+        arguments.replace(at, 4, cd.RootArgument());
+    } else if (size_t at = arguments.find("TYPED"); at != std::string::npos) {
+        arguments.replace(at, 5, "\"" + cd.Root() + "\"");
+    } else if (size_t at = arguments.find("DRIVE"); at != std::string::npos) {
+        drive = std::make_unique<DriveMapping>(cd.Root());
+        ASSERT_EQ(drive->Root().size(), 3u) << "no drive letter could be mapped";
+        arguments.replace(at, 5, "\"" + drive->Root() + "\"");
+    } else {
+        rootNamed = false;
+    }
+    // A root that is named is checked from outside it, where a current
+    // folder taken in its place has no catalog.
+    CdcheckRun run = RunCdcheck(arguments, rootNamed ? cd.Outside() : cd.Root());
     ASSERT_TRUE(run.started);
-    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_EQ(run.exitCode, c.exitCode) << arguments << "\n" << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +395,16 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"UnknownOption", [](FixtureCd&) {}, "--fix ROOT", 2},
         ExitCase{"NoSuchFolder", [](FixtureCd&) {}, "Q:\\no\\such\\cd", 2},
         ExitCase{"AFileForARoot", [](FixtureCd&) {}, "INSTALL.DAT", 2},
-        ExitCase{"TwoRoots", [](FixtureCd&) {}, "ROOT SECOND", 2}),
+        ExitCase{"TwoRoots", [](FixtureCd&) {}, "ROOT SECOND", 2},
+        ExitCase{"TypedWithItsBackslash", [](FixtureCd&) {}, "TYPED", 0},
+        ExitCase{"AnErrorTypedWithItsBackslash", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "alpha"; }, "TYPED", 1},
+        ExitCase{"TypedWithItsBackslashThenAnOption", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "alpha"; },
+                 "TYPED --quiet", 1},
+        ExitCase{"TypedWithItsBackslashAfterAnOption", [](FixtureCd&) {}, "--json TYPED", 0},
+        ExitCase{"DriveRoot", [](FixtureCd&) {}, "DRIVE", 0},
+        ExitCase{"AnErrorOnADriveRoot", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "alpha"; }, "DRIVE", 1},
+        ExitCase{"SizesWithJson", [](FixtureCd&) {}, "--sizes --json ROOT", 2},
+        ExitCase{"WriteSizesWithoutAFile", [](FixtureCd&) {}, "ROOT --write-sizes", 2}),
     [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 // Names that need escaping come back whole through the JSON.
@@ -287,6 +438,82 @@ TEST(CdcheckJson, ReadsBackWhatItReports)
     EXPECT_EQ(std::count(text.output.begin(), text.output.end(), '\n'), 2) << text.output;
     EXPECT_NE(text.output.find("INSTALL.DAT:3: error: "), std::string::npos) << text.output;
     EXPECT_NE(text.output.find("[unknown-target-system]"), std::string::npos) << text.output;
+}
+
+// --sizes: one line per record, the one after the count too, with the
+// folder's real size or "-" where there is no folder.
+TEST(CdcheckSizes, PrintsSizeBytesBesideTheRealSize)
+{
+    FixtureCd cd;
+    cd.m_alpha[kSize - 1] = "104";
+    cd.m_after = "Gamma,GAMMA,,,,,,7\r\n";
+    cd.WriteCatalog();
+    CdcheckRun run = RunCdcheck("--sizes " + cd.RootArgument());
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+
+    std::istringstream lines(run.output);
+    std::string heading;
+    std::getline(lines, heading);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string number, given, real, folder, name;
+        words >> number >> given >> real >> folder >> name;
+        rows.push_back(number + " " + given + " " + real + " " + folder + " " + name);
+    }
+    const std::vector<std::string> want = {
+        "2 104 106 COLL\\PROGRAMS\\ALPHA Alpha",
+        "3 50 50 COLL\\PROGRAMS\\BETA Beta",
+        "4 7 - COLL\\PROGRAMS\\GAMMA Gamma",
+    };
+    EXPECT_EQ(rows, want) << run.output;
+}
+
+// --write-sizes: the real sizes go into field 8, and every other byte of
+// the catalog stays, the ones the start program never reads too.
+TEST(CdcheckSizes, WritesTheCatalogWithTheRealSizes)
+{
+    FixtureCd cd;
+    cd.m_header = "\xEF\xBB\xBFTest CD,COLL,2";
+    cd.m_alpha[kSize - 1] = " 104 bytes";
+    cd.m_after = "\r\nNot read,NOTREAD,,,,,,1\n\x1A tail,,,,,,,2";
+    cd.WriteCatalog();
+    const std::string before = cd.Catalog();
+    const std::string copy = cd.Outside() + "SIZES.DAT";
+
+    CdcheckRun run = RunCdcheck("--write-sizes \"" + copy + "\" " + cd.RootArgument());
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_EQ(run.output, "");
+    cd.m_alpha[kSize - 1] = "106";
+    EXPECT_EQ(ReadFileAt(copy), cd.Catalog());
+    EXPECT_EQ(ReadFileAt(cd.PathOf("INSTALL.DAT")), before);
+}
+
+// Whatever name reaches the catalog, it is left as it is and the run fails.
+TEST(CdcheckSizes, NeverWritesOverTheCatalogItRead)
+{
+    FixtureCd cd;
+    cd.m_alpha[kSize - 1] = "104";
+    cd.WriteCatalog();
+    const std::string before = cd.Catalog();
+    ASSERT_TRUE(::CreateHardLinkA(cd.PathOf("LINK.DAT").c_str(), cd.PathOf("INSTALL.DAT").c_str(), nullptr));
+    const struct {
+        const char* file;
+        bool inRoot;  // run with the CD root as the current folder
+    } names[] = {
+        {"INSTALL.DAT", true},
+        {"install.dat", true},
+        {".\\COLL\\..\\INSTALL.DAT", true},
+        {"My CD\\INSTALL.DAT", false},
+        {"LINK.DAT", true},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.file);
+        CdcheckRun run = RunCdcheck(std::string("--write-sizes ") + name.file + " " + cd.RootArgument(),
+                                    name.inRoot ? cd.Root() : cd.Outside());
+        EXPECT_EQ(run.exitCode, 2u);
+        EXPECT_EQ(ReadFileAt(cd.PathOf("INSTALL.DAT")), before);
+    }
 }
 
 }  // namespace

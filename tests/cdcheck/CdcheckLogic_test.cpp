@@ -10,6 +10,8 @@
 #include "cdcheck/Findings.h"
 #include "cdcheck/Options.h"
 #include "cdcheck/PictureVerdict.h"
+#include "cdcheck/RootFiles.h"
+#include "cdcheck/Sizes.h"
 #include "cdcheck/TextEncoding.h"
 
 namespace {
@@ -124,6 +126,7 @@ TEST(CdcheckFields, CountsAsNextFieldCuts)
         {"a\n", 1},
         {"a,\n", 2},
         {"a,b,c", 3},
+        {std::string(15, ',') + "\n", 16},
         {std::string(16, ',') + "\n", 17},
         {std::string(30, ',') + "\n", 17},
         {std::string("a,b\0,c,d\n", 9), 2},
@@ -162,6 +165,12 @@ TEST(CdcheckOptions, ReadsTheCommandLine)
         {{"-q"}, false, false, false, ".", false},
         {{"a", "b"}, false, false, false, "a", false},
         {{""}, false, false, false, ".", false},
+        // "D:\" and "C:\My CD\" as the run-time hands them on: the
+        // backslash escaped the closing quote.
+        {{"D:\""}, false, false, false, "D:", true},
+        {{"C:\\My CD\" --json"}, true, false, false, "C:\\My CD", true},
+        {{"--quiet", "C:\\My CD\""}, false, true, false, "C:\\My CD", true},
+        {{"C:\\My CD\" E:\\"}, false, false, false, "C:\\My CD", false},
     };
     for (const auto& c : cases) {
         Options options = ParseOptions(c.arguments);
@@ -173,6 +182,108 @@ TEST(CdcheckOptions, ReadsTheCommandLine)
         EXPECT_EQ(options.quiet, c.quiet);
         EXPECT_EQ(options.help, c.help);
         EXPECT_EQ(options.root, c.root);
+    }
+}
+
+TEST(CdcheckOptions, ReadsTheSizeOptions)
+{
+    Options sizes = ParseOptions({"--sizes", "cd"});
+    EXPECT_TRUE(sizes.sizes);
+    EXPECT_EQ(sizes.writeSizes, "");
+    Options write = ParseOptions({"--write-sizes", "NEW.DAT", "cd"});
+    EXPECT_TRUE(write.problem.empty());
+    EXPECT_EQ(write.writeSizes, "NEW.DAT");
+    EXPECT_EQ(write.root, "cd");
+    EXPECT_FALSE(ParseOptions({"cd", "--write-sizes"}).problem.empty());
+    EXPECT_FALSE(ParseOptions({"--sizes", "--json"}).problem.empty());
+    EXPECT_FALSE(ParseOptions({"--write-sizes", "NEW.DAT", "--quiet"}).problem.empty());
+}
+
+TEST(CdcheckDeviceNames, AreFoundInEveryPartOfAPath)
+{
+    const struct {
+        const char* path;
+        const char* device;
+    } cases[] = {
+        {"NUL", "NUL"}, {"nul.txt", "nul"}, {"Con.BMP", "Con"}, {"PRN", "PRN"}, {"aux.", "aux"},
+        {"COM1", "COM1"}, {"com9.exe", "com9"}, {"LPT1.TXT", "LPT1"}, {"lpt9", "lpt9"},
+        {"DATA\\NUL.TXT", "NUL"}, {"CON\\GAME.EXE", "CON"}, {"DOCS/aux.txt", "aux"},
+        {"NUL .TXT", "NUL"}, {"NUL.TAR.GZ", "NUL"},
+        {"COM0", ""}, {"COM10", ""}, {"LPT", ""}, {"CONFIG.SYS", ""}, {"NULL.TXT", ""}, {"AUXFILE", ""},
+        {"MY.NUL", ""}, {"", ""}, {"GAME.EXE", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceNameIn(c.path), c.device) << c.path;
+}
+
+TEST(CdcheckAutorun, FindsTheOpenLineAsWindowsReadsIt)
+{
+    const struct {
+        const char* text;
+        AutorunCheck::Verdict verdict;
+        int line;
+    } cases[] = {
+        {"[autorun]\r\nopen=install.exe\r\n", AutorunCheck::OpensStartProgram, 2},
+        {"[AUTORUN]\r\nOPEN=INSTALL.EXE\r\n", AutorunCheck::OpensStartProgram, 2},
+        {" [ autorun ] \r\n; comment\r\n\r\n open = install \r\n", AutorunCheck::OpensStartProgram, 4},
+        {"[autorun]\r\nopen=\".\\install.exe\" /cd\r\n", AutorunCheck::OpensStartProgram, 2},
+        {"[autorun]\nicon=install.exe,0\nopen=\\install.exe\n", AutorunCheck::OpensStartProgram, 3},
+        {"[other]\r\nopen=setup.exe\r\n[autorun]\r\nopen=install.exe\r\n", AutorunCheck::OpensStartProgram, 4},
+        {"[autorun]\r\nopen=setup.exe\r\n", AutorunCheck::OpensOther, 2},
+        {"[autorun]\r\nopen=install.exe.bak\r\n", AutorunCheck::OpensOther, 2},
+        {"[autorun]\r\nopen=setup.exe\r\nopen=install.exe\r\n", AutorunCheck::OpensOther, 2},
+        {"[autorun]\r\n;open=install.exe\r\n", AutorunCheck::NoOpen, 0},
+        {"[autorun]\r\nicon=a.ico\r\n[more]\r\nopen=install.exe\r\n", AutorunCheck::NoOpen, 0},
+        {"open=install.exe\r\n", AutorunCheck::NoSection, 0},
+        {"[autorun2]\r\nopen=install.exe\r\n", AutorunCheck::NoSection, 0},
+        {"", AutorunCheck::NoSection, 0},
+    };
+    for (const auto& c : cases) {
+        const AutorunCheck check = CheckAutorun(c.text);
+        EXPECT_EQ(check.verdict, c.verdict) << c.text;
+        EXPECT_EQ(check.line, c.line) << c.text;
+    }
+}
+
+TEST(CdcheckSizes, PutsTheRealSizesInAndKeepsEveryOtherByte)
+{
+    const auto measured = [](int line, uint64_t real) {
+        ProgramSize size;
+        size.line = line;
+        size.measured = true;
+        size.realBytes = real;
+        return size;
+    };
+    ProgramSize unmeasured;
+    unmeasured.line = 2;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<ProgramSize> sizes;
+        std::string written;
+        size_t changed;
+    } cases[] = {
+        {"CR LF", "T,C,1\r\nA,B,,,,,,10,yes\r\n", {measured(2, 25)}, "T,C,1\r\nA,B,,,,,,25,yes\r\n", 1},
+        {"the same size", "T,C,1\r\nA,B,,,,,,25,yes\r\n", {measured(2, 25)}, "T,C,1\r\nA,B,,,,,,25,yes\r\n", 0},
+        {"text around the number", "T,C,1\r\nA,B,,,,,, 10 bytes,yes\r\n", {measured(2, 7)},
+         "T,C,1\r\nA,B,,,,,,7,yes\r\n", 1},
+        {"the last field, CR LF", "T,C,1\r\nA,B,,,,,,10\r\n", {measured(2, 9)}, "T,C,1\r\nA,B,,,,,,9\r\n", 1},
+        {"the last field, LF", "T,C,1\nA,B,,,,,,10\n", {measured(2, 9)}, "T,C,1\nA,B,,,,,,9\n", 1},
+        {"the last field, no line end", "T,C,1\nA,B,,,,,,10", {measured(2, 9)}, "T,C,1\nA,B,,,,,,9", 1},
+        {"a lone CR stays", "T,C,2\nA,\r,,,,,,1,x\r\nB,,,,,,,2\r", {measured(2, 3), measured(3, 4)},
+         "T,C,2\nA,\r,,,,,,3,x\r\nB,,,,,,,4\r", 2},
+        {"not measured", "T,C,1\r\nA,B,,,,,,10\r\n", {unmeasured}, "T,C,1\r\nA,B,,,,,,10\r\n", 0},
+        {"too few fields", "T,C,1\r\nA,B,,,\r\n", {measured(2, 9)}, "T,C,1\r\nA,B,,,\r\n", 0},
+        {"a NUL before field 8", std::string("T,C,1\r\nA\0,,,,,,,10\r\n", 20), {measured(2, 9)},
+         std::string("T,C,1\r\nA\0,,,,,,,10\r\n", 20), 0},
+        {"Ctrl+Z before field 8", "T,C,1\r\nA\x1A,,,,,,,10\r\n", {measured(2, 9)}, "T,C,1\r\nA\x1A,,,,,,,10\r\n", 0},
+        {"byte-order mark and blank lines", "\xEF\xBB\xBFT,C,1\r\n\r\nA,,,,,,,1\r\n\r\n", {measured(3, 2)},
+         "\xEF\xBB\xBFT,C,1\r\n\r\nA,,,,,,,2\r\n\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        size_t changed = 99;
+        EXPECT_EQ(CatalogWithSizes(c.bytes, c.sizes, changed), c.written) << c.name;
+        EXPECT_EQ(changed, c.changed) << c.name;
     }
 }
 
