@@ -83,8 +83,8 @@ FoundProgram FindInFolder(const std::string& folder, const std::string& field)
 // the system's reason.
 void ReportStartFailure(const ActionContext& c, unsigned caption, const std::string& file, DWORD error)
 {
-    c.owner.MessageBox(StartFailureText(LoadMessage(IDS_START_FAILED), file, SystemErrorReason(error)),
-                       LoadMessage(caption), MB_ICONEXCLAMATION);
+    c.owner.MessageBox(StartFailureText(LoadOwnText(IDS_START_FAILED), file, SystemErrorReason(error)),
+                       LoadOwnText(caption), MB_ICONEXCLAMATION);
 }
 
 // Starts a found program; a failure is reported under `caption`.

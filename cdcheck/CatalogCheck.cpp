@@ -165,13 +165,6 @@ public:
             Add(Severity::Warning, "short-cd-run-entry", number,
                 Quoted(record.Name) + ": the CD run entry " + Quoted(record.CdRunEntry) +
                     " has 4 characters or fewer, so Run stays disabled after its copy is deleted");
-        if (actions.run && LooksLikeOneFileWithBlanks(record.ProgramFile)) {
-            const ProgramField split = SplitProgramField(record.ProgramFile);
-            Add(Severity::Warning, "blank-in-program-file", number,
-                Quoted(record.Name) + ": the program file " + Quoted(record.ProgramFile) + " runs as " +
-                    Quoted(split.file) + " with the arguments " + Quoted(split.arguments) +
-                    ", as the field is split at its first blank: if the file's name holds the blank, rename the file");
-        }
     }
 
     void CheckDevices(const ProgramRecord& record, int number, Severity severity)
@@ -305,16 +298,6 @@ int CountFields(const std::string& line)
         ++fields;
     } while (*cursor != '\0' && fields < kRecordFields);
     return fields;
-}
-
-bool LooksLikeOneFileWithBlanks(const std::string& programField)
-{
-    const ProgramField split = SplitProgramField(programField);
-    if (split.arguments.empty())
-        return false;
-    const size_t nameStart = split.file.find_last_of("\\/:");
-    const std::string name = nameStart == std::string::npos ? split.file : split.file.substr(nameStart + 1);
-    return name.find('.') == std::string::npos && HasProgramExtension(programField);
 }
 
 bool IsWholeDecimal(const std::string& text)

@@ -54,12 +54,6 @@ std::vector<NamedPath> NamedPaths(const ProgramRecord& record);
 // How many fields NextField finds in a line, at most kRecordFields.
 int CountFields(const std::string& line);
 
-// Whether the whole program field looks like one file name with a blank in
-// it, such as "MY GAME.EXE": it is split at the blank, and runs "MY" with
-// the rest as its arguments. True when the file before the blank has no
-// extension and the field ends in one of a program.
-bool LooksLikeOneFileWithBlanks(const std::string& programField);
-
 // Whether a field's text is a decimal number as a whole: blanks, a sign,
 // digits, nothing after them.
 bool IsWholeDecimal(const std::string& text);

@@ -32,16 +32,6 @@ bool IsFile(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// What a process start finds: the system adds .exe to a file name
-// without an extension.
-bool IsStartableFile(const std::string& path)
-{
-    if (IsFile(path))
-        return true;
-    size_t name = path.find_last_of("\\/:");
-    return path.find('.', name == std::string::npos ? 0 : name) == std::string::npos && IsFile(path + ".exe");
-}
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Whether a catalog field can name a file at all: a device name opens the
@@ -168,6 +158,35 @@ private:
         return false;
     }
 
+    // A field the program starts, found in its folder as the program finds
+    // it: the field's words joined, shortest first. Missing when none is
+    // there; a warning when a shorter name shadows a longer one that the
+    // folder also holds, since the shorter is the one that starts.
+    void CheckStartedFile(const std::string& folder, const std::string& field, const char* missingKind,
+                          const char* what, const std::string& name, int line, Severity severity)
+    {
+        FoundProgram found = FindProgram(folder, field, IsFile);
+        if (!IsFile(found.path)) {
+            Add(severity, missingKind, kCatalogFile, line, name + ": " + what + " " + Relative(found.path) + " is missing");
+            return;
+        }
+        bool pastFound = false;
+        for (const ProgramField& candidate : ProgramCandidates(field)) {
+            std::string path = JoinPath(folder, candidate.file);
+            if (!pastFound) {
+                pastFound = path == found.path;
+                continue;
+            }
+            if (IsFile(path)) {
+                Add(Severity::Warning, "blank-in-program-file", kCatalogFile, line,
+                    name + ": " + what + " " + Quoted(field) + " starts " + Relative(found.path) +
+                        " with the arguments " + Quoted(found.arguments) + ", though the folder also holds " +
+                        Relative(path) + ": the shorter name is found first, as Windows finds it; rename one of them");
+                return;
+            }
+        }
+    }
+
     // The files a record names; `severity` is that of a missing one.
     void CheckRecordFiles(const std::string& collection, const ProgramRecord& record, int line, Severity severity)
     {
@@ -175,26 +194,18 @@ private:
         const std::string programFolder = ProgramFolderPath(m_root, collection, record.Folder);
         const std::string name = Quoted(record.Name);
         const bool inFolder = Openable(record.Folder);
-        const std::string programFile = SplitProgramField(record.ProgramFile).file;
-        if (actions.run && inFolder && Openable(programFile)) {
-            std::string path = JoinPath(programFolder, programFile);
-            if (!IsStartableFile(path))
-                Add(severity, "missing-program", kCatalogFile, line,
-                    name + ": the program file " + Relative(path) + " is missing");
-        }
-        const std::string installFile = SplitProgramField(record.InstallFile).file;
-        if (actions.install && inFolder && Openable(installFile)) {
-            std::string folder = InstallFolderPath(m_root, collection, record.Folder);
-            std::string path = JoinPath(folder, installFile);
-            if (!IsStartableFile(path))
-                Add(severity, "missing-install", kCatalogFile, line,
-                    name + ": the install file " + Relative(path) + " is missing");
-        }
+        if (actions.run && inFolder && Openable(SplitProgramField(record.ProgramFile).file))
+            CheckStartedFile(programFolder, record.ProgramFile, "missing-program", "the program file", name, line,
+                             severity);
+        if (actions.install && inFolder && Openable(SplitProgramField(record.InstallFile).file))
+            CheckStartedFile(InstallFolderPath(m_root, collection, record.Folder), record.InstallFile,
+                             "missing-install", "the install file", name, line, severity);
         const bool started = ClassifyManual(record.ManualFile) == ManualKind::Program;
-        const std::string manualFile = started ? SplitProgramField(record.ManualFile).file : record.ManualFile;
-        if (actions.manual && inFolder && Openable(manualFile)) {
-            std::string path = JoinPath(programFolder, manualFile);
-            if (!(started ? IsStartableFile(path) : IsFile(path)))
+        if (actions.manual && inFolder && started && Openable(SplitProgramField(record.ManualFile).file))
+            CheckStartedFile(programFolder, record.ManualFile, "missing-manual", "the manual", name, line, severity);
+        if (actions.manual && inFolder && !started && Openable(record.ManualFile)) {
+            std::string path = JoinPath(programFolder, record.ManualFile);
+            if (!IsFile(path))
                 Add(severity, "missing-manual", kCatalogFile, line,
                     name + ": the manual " + Relative(path) + " is missing");
         }

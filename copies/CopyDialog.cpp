@@ -34,7 +34,7 @@ std::string AvailableText(const std::string& folder)
     std::string root = folder.substr(0, 3);
     if (root.size() < 2 || root[1] != ':' ||
         !::GetDiskFreeSpaceA(root.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters))
-        return "unknown";
+        return LoadOwnText(IDS_FREE_SPACE_UNKNOWN);
     return KilobyteText(FreeBytes(freeClusters, sectorsPerCluster, bytesPerSector));
 }
 
@@ -48,21 +48,21 @@ std::string RefusedDestination(const std::string& destination)
     std::string windows = WindowsDirectory();
     switch (CheckDestination(destination, fullPath, windows, kRegisterValueChars)) {
     case DestinationFault::TooLong:
-        return FillIn(LoadMessage(IDS_DESTINATION_TOO_LONG),
+        return FillIn(LoadOwnText(IDS_DESTINATION_TOO_LONG),
                       {destination, std::to_string(destination.size()), std::to_string(kRegisterValueChars)});
     case DestinationFault::NotFullPath:
-        return FillIn(LoadMessage(IDS_DESTINATION_NOT_FULL), {destination});
+        return FillIn(LoadOwnText(IDS_DESTINATION_NOT_FULL), {destination});
     case DestinationFault::DriveRoot:
-        return FillIn(LoadMessage(IDS_DESTINATION_ROOT), {destination, JoinFolder(fullPath, "GAMES")});
+        return FillIn(LoadOwnText(IDS_DESTINATION_ROOT), {destination, JoinFolder(fullPath, "GAMES")});
     case DestinationFault::WindowsFolder:
-        return FillIn(LoadMessage(IDS_DESTINATION_WINDOWS), {destination, windows});
+        return FillIn(LoadOwnText(IDS_DESTINATION_WINDOWS), {destination, windows});
     case DestinationFault::None:
         break;
     }
     if (fullPath[1] == ':') {
         std::string root = fullPath.substr(0, 3);
         if (::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR)
-            return FillIn(LoadMessage(IDS_DESTINATION_NO_DRIVE), {root.substr(0, 2), destination});
+            return FillIn(LoadOwnText(IDS_DESTINATION_NO_DRIVE), {root.substr(0, 2), destination});
     }
     return std::string();
 }

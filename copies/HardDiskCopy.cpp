@@ -26,7 +26,7 @@ std::string SourceFolder(const ActionContext& c)
     return c.document.CollectionFolder + "\\PROGRAMS\\" + c.program.Folder + "\\";
 }
 
-std::string Text(UINT id, const std::vector<std::string>& values) { return FillIn(LoadMessage(id), values); }
+std::string Text(UINT id, const std::vector<std::string>& values) { return FillIn(LoadOwnText(id), values); }
 
 // A box about a copy that did not happen, and about a delete.
 void TellCopy(const ActionContext& c, const std::string& text)
@@ -49,7 +49,7 @@ bool MayReplace(const ActionContext& c, const std::vector<std::string>& existing
         names += Text(IDS_MORE_FILES, {std::to_string(existing.size() - kNamedReplacements)});
     std::string question =
         Text(IDS_REPLACE_QUESTION, {destination, c.program.Name, std::to_string(existing.size()), names});
-    return c.owner.MessageBox(question, LoadMessage(IDS_REPLACE_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return c.owner.MessageBox(question, LoadOwnText(IDS_REPLACE_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 // What became of the files a taken-back copy had replaced.
@@ -110,7 +110,7 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     CopyOutcome outcome;
     {
         CWaitCursor wait;
-        CProgressDialog progress(&c.owner, "Copying " + c.program.Name, files.Count(), files.TotalBytes(), true,
+        CProgressDialog progress(&c.owner, Text(IDS_COPYING, {c.program.Name}), files.Count(), files.TotalBytes(), true,
                                  [&](WorkProgress& sink) { outcome = CopyTree(files, source, destination, sink); });
         progress.DoModal();
     }
@@ -164,7 +164,7 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
         PlanDelete(files, source.size(), c.program.InstalledFolder, WindowsDirectory(), c.program.Folder);
     {
         CWaitCursor wait;
-        CProgressDialog progress(&c.owner, "Deleting " + c.program.Name, plan.Files.size(), 0, false,
+        CProgressDialog progress(&c.owner, Text(IDS_DELETING, {c.program.Name}), plan.Files.size(), 0, false,
                                  [&](WorkProgress& sink) { DeleteTree(plan, sink); });
         progress.DoModal();
     }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "copies/CopyPlan.h"
+#include "resources/Messages.h"
 #include "resources/resource.h"
 
 namespace {
@@ -115,7 +116,7 @@ void CProgressDialog::OnCancel()
         return;
     m_cancel = true;
     ::EnableWindow(::GetDlgItem(m_hWnd, IDCANCEL), FALSE);
-    ::SetDlgItemTextA(m_hWnd, IDC_PROGRESS_FILE, "Cancelling...");
+    ::SetDlgItemTextA(m_hWnd, IDC_PROGRESS_FILE, LoadOwnText(IDS_CANCELLING).c_str());
 }
 
 LRESULT CProgressDialog::OnProgress(WPARAM, LPARAM)
@@ -132,9 +133,9 @@ LRESULT CProgressDialog::OnProgress(WPARAM, LPARAM)
     }
     if (!m_cancel)
         ::SetDlgItemTextA(m_hWnd, IDC_PROGRESS_FILE, file.c_str());
-    std::string counts = std::to_string(filesDone) + " of " + std::to_string(m_totalFiles) + " files";
+    std::string counts = FillIn(LoadOwnText(IDS_FILE_COUNTS), {std::to_string(filesDone), std::to_string(m_totalFiles)});
     if (m_totalBytes)
-        counts += ", " + KilobyteText(bytesDone) + " of " + KilobyteText(m_totalBytes);
+        counts += FillIn(LoadOwnText(IDS_BYTE_COUNTS), {KilobyteText(bytesDone), KilobyteText(m_totalBytes)});
     ::SetDlgItemTextA(m_hWnd, IDC_PROGRESS_COUNTS, counts.c_str());
     uint64_t permille = m_totalBytes ? bytesDone * 1000 / m_totalBytes
                                      : (m_totalFiles ? filesDone * 1000 / m_totalFiles : 0);

@@ -57,34 +57,35 @@
 #define IDS_WIN95_WARNING 419
 #define IDS_WIN95_WARNING_CAPTION 420
 
-// A program, setup or manual program that could not be started: the text
-// (%1 the file, %2 the system's reason) and a caption for each action.
-#define IDS_START_FAILED 700
-#define IDS_RUN_FAILED_CAPTION 701
-#define IDS_INSTALL_FAILED_CAPTION 702
-#define IDS_MANUAL_FAILED_CAPTION 703
-
 // The program's own texts, by their English ids (2000 + offset); French
 // stands at 3000 and Spanish at 4000, at the same offsets. LoadOwnText reads
-// them in the catalog's language.
+// them in the catalog's language. %1, %2, ... are filled in by the code.
 #define IDS_TEXT_CUT_NOTE 2000
 #define IDS_TEXT_ERROR_NUMBER 2001
-
-// Texts of copies and deletes beyond the message block.
-#define IDS_REPLACE_CAPTION 600
-#define IDS_REPLACE_QUESTION 601
-#define IDS_MORE_FILES 602
-#define IDS_DESTINATION_TOO_LONG 603
-#define IDS_DESTINATION_NOT_FULL 604
-#define IDS_DESTINATION_NO_DRIVE 605
-#define IDS_DESTINATION_ROOT 606
-#define IDS_DESTINATION_WINDOWS 607
-#define IDS_FOLDER_NOT_PLAIN 608
-#define IDS_SOURCE_UNREADABLE 609
-#define IDS_COPY_CANCELLED 610
-#define IDS_COPY_FAILED 611
-#define IDS_PUT_BACK 612
-#define IDS_NOT_PUT_BACK 613
-#define IDS_COPY_UNRECORDED 614
-#define IDS_DELETE_WITHOUT_CD 615
-#define IDS_DELETE_UNRECORDED 616
+#define IDS_REPLACE_CAPTION 2002
+#define IDS_REPLACE_QUESTION 2003
+#define IDS_MORE_FILES 2004
+#define IDS_DESTINATION_TOO_LONG 2005
+#define IDS_DESTINATION_NOT_FULL 2006
+#define IDS_DESTINATION_NO_DRIVE 2007
+#define IDS_DESTINATION_ROOT 2008
+#define IDS_DESTINATION_WINDOWS 2009
+#define IDS_FOLDER_NOT_PLAIN 2010
+#define IDS_SOURCE_UNREADABLE 2011
+#define IDS_COPY_CANCELLED 2012
+#define IDS_COPY_FAILED 2013
+#define IDS_PUT_BACK 2014
+#define IDS_NOT_PUT_BACK 2015
+#define IDS_COPY_UNRECORDED 2016
+#define IDS_DELETE_WITHOUT_CD 2017
+#define IDS_DELETE_UNRECORDED 2018
+#define IDS_START_FAILED 2019
+#define IDS_RUN_FAILED_CAPTION 2020
+#define IDS_INSTALL_FAILED_CAPTION 2021
+#define IDS_MANUAL_FAILED_CAPTION 2022
+#define IDS_COPYING 2023
+#define IDS_DELETING 2024
+#define IDS_CANCELLING 2025
+#define IDS_FILE_COUNTS 2026
+#define IDS_BYTE_COUNTS 2027
+#define IDS_FREE_SPACE_UNKNOWN 2028

@@ -287,8 +287,23 @@ std::vector<FindingCase> FindingCases()
          [](FixtureCd& cd) { cd.Write("AUTORUN.INF", "; the CD\r\n[AutoRun]\r\n Open = .\\INSTALL.EXE\r\n"); }, {}},
         {"NoHelpFile", [](FixtureCd& cd) { cd.Remove("VORNE.HLP"); },
          {{"warning", "missing-help", "VORNE.HLP", 0}}, "Help > Help Contents"},
-        {"ProgramFileWithABlank", [](FixtureCd& cd) { cd.m_alpha[kProgramFile - 1] = "ALPHA GAME.EXE"; },
-         {{"warning", "blank-in-program-file", kCatalog, 2}}, "\"ALPHA\" with the arguments \"GAME.EXE\""},
+        // The program reads "ALPHA GAME.EXE" as ALPHA.EXE with an argument
+        // when the folder holds ALPHA.EXE, and as the one file otherwise.
+        {"ProgramFileWithABlankShadowed",
+         [](FixtureCd& cd) {
+             cd.m_alpha[kProgramFile - 1] = "ALPHA GAME.EXE";
+             cd.Write("COLL\\PROGRAMS\\ALPHA\\ALPHA GAME.EXE", "");
+         },
+         {{"warning", "blank-in-program-file", kCatalog, 2}},
+         "starts COLL\\PROGRAMS\\ALPHA\\ALPHA.EXE with the arguments \"GAME.EXE\", though the folder also holds "
+         "COLL\\PROGRAMS\\ALPHA\\ALPHA GAME.EXE"},
+        {"ProgramFileWithABlankFound",
+         [](FixtureCd& cd) {
+             cd.m_alpha[kProgramFile - 1] = "ALPHA GAME.EXE";
+             cd.Remove("COLL\\PROGRAMS\\ALPHA\\ALPHA.EXE");
+             cd.Write("COLL\\PROGRAMS\\ALPHA\\ALPHA GAME.EXE", std::string(100, 'a'));
+         },
+         {}},
     };
 }
 

@@ -83,26 +83,6 @@ TEST(CdcheckUtf8, TellsUtf8FromTheAnsiCodePage)
     EXPECT_FALSE(StartsWithByteOrderMark("\xEF\xBB"));
 }
 
-TEST(CdcheckProgramField, NamesOneFileWithBlanks)
-{
-    const struct {
-        const char* field;
-        bool oneFile;
-    } cases[] = {
-        {"MY GAME.EXE", true},
-        {"GAMES\\MY GAME.com", true},
-        {"MY BIG GAME.BAT", true},
-        {"GAME.EXE", false},
-        {"GAME.EXE /fast", false},
-        {"QNOTES.EXE /readonly WELCOME.TXT", false},
-        {"GAME -level 3", false},
-        {"GAME DATA.TXT", false},
-        {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LooksLikeOneFileWithBlanks(c.field), c.oneFile) << c.field;
-}
-
 TEST(CdcheckCount, IsANumberOnlyAsAWhole)
 {
     const struct {
