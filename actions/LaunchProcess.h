@@ -16,6 +16,3 @@ bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs);
 
 // True when `path` names a file, not a folder.
 bool IsExistingFile(const std::string& path);
-
-// The system's text for an error code, without its line end.
-std::string SystemErrorReason(DWORD error);

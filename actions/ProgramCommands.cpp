@@ -83,7 +83,7 @@ FoundProgram FindInFolder(const std::string& folder, const std::string& field)
 // the system's reason.
 void ReportStartFailure(const ActionContext& c, unsigned caption, const std::string& file, DWORD error)
 {
-    c.owner.MessageBox(StartFailureText(LoadOwnText(IDS_START_FAILED), file, SystemErrorReason(error)),
+    c.owner.MessageBox(StartFailureText(LoadOwnText(IDS_START_FAILED), file, SystemErrorText(error)),
                        LoadOwnText(caption), MB_ICONEXCLAMATION);
 }
 

@@ -7,6 +7,7 @@
 
 #include "catalog/ProfileKeys.h"
 #include "catalog/RegisterPlace.h"
+#include "framework/SystemFolders.h"
 
 namespace {
 
@@ -57,13 +58,6 @@ bool AddCaseFormsOf(const std::string& key, std::unordered_set<uint64_t>& hashes
                 hashes.insert(*hash);
     }
     return true;
-}
-
-std::string WindowsDirectory()
-{
-    char folder[MAX_PATH] = {};
-    UINT length = ::GetWindowsDirectoryA(folder, MAX_PATH);
-    return length && length < MAX_PATH ? std::string(folder, length) : std::string();
 }
 
 std::string WindowsRegisterFile()

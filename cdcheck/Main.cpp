@@ -13,6 +13,7 @@
 #include "cdcheck/Sizes.h"
 #include "copies/TreeWork.h"
 #include "framework/File.h"
+#include "resources/Messages.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "catalog/Register.h"
 #include "copies/CopyPlan.h"
 #include "copies/TreeWork.h"
+#include "framework/SystemFolders.h"
 #include "resources/Messages.h"
 
 BEGIN_MESSAGE_MAP(CCopyDialog, CDialog)

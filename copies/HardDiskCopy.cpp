@@ -9,6 +9,7 @@
 #include "copies/CopyPlan.h"
 #include "copies/ProgressDialog.h"
 #include "copies/TreeWork.h"
+#include "framework/SystemFolders.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 #include "resources/Messages.h"

@@ -4,9 +4,6 @@
 #include <cctype>
 #include <set>
 
-#include "resources/Messages.h"
-#include "resources/resource.h"
-
 namespace {
 
 bool IsFolder(const std::string& path)
@@ -201,25 +198,4 @@ void DeleteTree(const DeletePlan& plan, WorkProgress& progress)
     for (const std::string& folder : plan.Folders)
         ::RemoveDirectoryA(folder.c_str());
     progress.Report(std::string(), done, 0);
-}
-
-std::string SystemErrorText(DWORD error)
-{
-    char* buffer = nullptr;
-    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                        FORMAT_MESSAGE_IGNORE_INSERTS,
-                                    nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
-    std::string text = length && buffer ? std::string(buffer, length) : LoadOwnText(IDS_TEXT_ERROR_NUMBER) + std::to_string(error);
-    if (buffer)
-        ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
-        text.pop_back();
-    return text;
-}
-
-std::string WindowsDirectory()
-{
-    char folder[144] = {};
-    UINT length = ::GetWindowsDirectoryA(folder, sizeof folder);
-    return length && length < sizeof folder ? std::string(folder, length) : std::string();
 }

@@ -74,10 +74,3 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
 // Deletes the files of the plan (a read-only or busy one stays), then
 // removes its folders where they are empty.
 void DeleteTree(const DeletePlan& plan, WorkProgress& progress);
-
-// The system's text for an error number, without its line end and its
-// full stop, so that it can stand inside a sentence.
-std::string SystemErrorText(DWORD error);
-
-// The Windows directory; empty when it cannot be read.
-std::string WindowsDirectory();

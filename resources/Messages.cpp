@@ -1,6 +1,9 @@
 #include "resources/Messages.h"
 
+#include <windows.h>
+
 #include "framework/Resources.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -46,3 +49,18 @@ std::string LoadMessage(unsigned number)
 }
 
 std::string LoadOwnText(unsigned englishId) { return LoadStringResource(englishId + OwnTextShift(g_language)); }
+
+std::string SystemErrorText(unsigned long error)
+{
+    char* buffer = nullptr;
+    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                        FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    std::string text = length && buffer ? std::string(buffer, length)
+                                        : LoadOwnText(IDS_TEXT_ERROR_NUMBER) + std::to_string(error);
+    if (buffer)
+        ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    return text;
+}

@@ -24,3 +24,7 @@ std::string LoadMessage(unsigned number);
 // One of the program's own texts, by its English id (IDS_TEXT_...), read in
 // the language chosen.
 std::string LoadOwnText(unsigned englishId);
+
+// The system's text for an error number, without its line end and its
+// full stop, so that it can stand inside a sentence.
+std::string SystemErrorText(unsigned long error);

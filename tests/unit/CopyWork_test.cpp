@@ -8,6 +8,7 @@
 #include "common/TempFolder.h"
 #include "copies/CopyPlan.h"
 #include "copies/TreeWork.h"
+#include "resources/Messages.h"
 
 namespace {
 
