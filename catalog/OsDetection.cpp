@@ -1,20 +1,15 @@
 #include "catalog/OsDetection.h"
 
 #include "catalog/ProgramRecord.h"
+#include "framework/SystemVersion.h"
 #include "resources/resource.h"
 
 OsProbe SystemOsProbe()
 {
     OsProbe probe;
-    HMODULE kernel = ::GetModuleHandleA("KERNEL32.DLL");
-    probe.kernelFound = kernel != nullptr;
-    if (kernel) {
-        using GetVersionExAFn = BOOL(WINAPI*)(OSVERSIONINFOA*);
-        auto getVersionEx = reinterpret_cast<GetVersionExAFn>(
-            reinterpret_cast<void*>(::GetProcAddress(kernel, "GetVersionExA")));
-        if (getVersionEx)
-            probe.getVersionEx = [getVersionEx](OSVERSIONINFOA& info) { return getVersionEx(&info) != FALSE; };
-    }
+    probe.kernelFound = ::GetModuleHandleA("KERNEL32.DLL") != nullptr;
+    if (GetVersionExFunction getVersionEx = LookUpGetVersionEx())
+        probe.getVersionEx = [getVersionEx](OSVERSIONINFOA& info) { return getVersionEx(&info) != FALSE; };
     probe.readProductType = &ReadProductType;
     return probe;
 }

@@ -1,5 +1,7 @@
 #include "imaging/PictureButton.h"
 
+#include "framework/SystemVersion.h"
+
 namespace {
 
 // The file names of all the CD's button pictures start with this.
@@ -48,7 +50,9 @@ bool CPictureButton::SystemHasUiStates()
     // the focus of a focused button however it got it.
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
-    return ::GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion >= 5;
+    GetVersionExFunction getVersionEx = LookUpGetVersionEx();
+    return getVersionEx && getVersionEx(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT &&
+           version.dwMajorVersion >= 5;
 }
 
 void CPictureButton::HideFocusUntilKey()
