@@ -22,20 +22,19 @@ echo "== the sample CD"
 before=$(folder_paths "$sample")
 "$root/scripts/cdimage.sh" "$sample" "$work/sample.iso" >"$work/out.txt" 2>&1 || fail "cdimage.sh exit code $?"
 cat "$work/out.txt"
-grep -qx 'The folder has no AUTORUN.INF: the image gets one with \[autorun\] and open=install.exe' "$work/out.txt" ||
-  fail "it does not say that it adds AUTORUN.INF"
+! grep -q 'AUTORUN.INF' "$work/out.txt" || fail "it says it adds AUTORUN.INF to the sample CD, which has one"
 bytes=$(stat -c %s "$work/sample.iso")
 grep -qxE "Image: $work/sample.iso, $bytes bytes \([0-9.]+ MB\): fits a 650 MB CD-R \(and a 700 MB one\)" "$work/out.txt" ||
   fail "no line with the image's size and the CD-R it fits"
 [ "$(folder_paths "$sample")" = "$before" ] || fail "the CD folder was written to"
 [ -f "$sample/install.exe" ] || fail "the sample CD has no install.exe"
+[ -f "$sample/AUTORUN.INF" ] || fail "the sample CD has no AUTORUN.INF"
 
-expected=$( (echo "$before"; echo /AUTORUN.INF) | LC_ALL=C sort)
 joliet=$(image_paths "$work/sample.iso" norock)
-[ "$joliet" = "$expected" ] || fail "Joliet names differ from the folder's:
-$(diff <(echo "$expected") <(echo "$joliet"))"
+[ "$joliet" = "$before" ] || fail "Joliet names differ from the folder's:
+$(diff <(echo "$before") <(echo "$joliet"))"
 # The sample's names are all 8.3: in ISO 9660 they stand in capitals.
-upper=$(echo "$expected" | tr 'a-z' 'A-Z' | LC_ALL=C sort)
+upper=$(echo "$before" | tr 'a-z' 'A-Z' | LC_ALL=C sort)
 iso=$(image_paths "$work/sample.iso" ecma119)
 [ "$iso" = "$upper" ] || fail "ISO 9660 names differ:
 $(diff <(echo "$upper") <(echo "$iso"))"
@@ -45,9 +44,26 @@ $(diff <(echo "$upper") <(echo "$iso"))"
 mkdir "$work/back"
 xorriso -osirrox on -indev "$work/sample.iso" -extract / "$work/back" >/dev/null 2>&1 || fail "extracting the image"
 chmod -R u+w "$work/back"
-printf '[autorun]\r\nopen=install.exe\r\n' | cmp -s - "$work/back/AUTORUN.INF" || fail "AUTORUN.INF reads $(cat -A "$work/back/AUTORUN.INF")"
-rm -f "$work/back/AUTORUN.INF"
 diff -r "$sample" "$work/back" >/dev/null || fail "the files read back differ: $(diff -rq "$sample" "$work/back")"
+
+echo "== a CD without AUTORUN.INF"
+bare="$work/bare"
+cp -r "$sample" "$bare"
+rm "$bare/AUTORUN.INF"
+before=$(folder_paths "$bare")
+"$root/scripts/cdimage.sh" "$bare" "$work/bare.iso" >"$work/out.txt" 2>&1 || fail "cdimage.sh exit code $?"
+grep -qx 'The folder has no AUTORUN.INF: the image gets one with \[autorun\] and open=install.exe' "$work/out.txt" ||
+  fail "it does not say that it adds AUTORUN.INF"
+[ "$(folder_paths "$bare")" = "$before" ] || fail "the CD folder was written to"
+expected=$( (echo "$before"; echo /AUTORUN.INF) | LC_ALL=C sort)
+joliet=$(image_paths "$work/bare.iso" norock)
+[ "$joliet" = "$expected" ] || fail "Joliet names differ from the folder's and AUTORUN.INF:
+$(diff <(echo "$expected") <(echo "$joliet"))"
+mkdir "$work/bare-back"
+xorriso -osirrox on -indev "$work/bare.iso" -extract /AUTORUN.INF "$work/bare-back/AUTORUN.INF" >/dev/null 2>&1 ||
+  fail "extracting AUTORUN.INF"
+printf '[autorun]\r\nopen=install.exe\r\n' | cmp -s - "$work/bare-back/AUTORUN.INF" ||
+  fail "AUTORUN.INF reads $(cat -A "$work/bare-back/AUTORUN.INF")"
 
 echo "== labels"
 # title in INSTALL.DAT (empty: the sample's) | --label | volume id
@@ -89,6 +105,7 @@ grep -q 'SHARE\\DATA\\CHESS.BMP is missing \[missing-screenshot\]' "$work/err.tx
 echo "== a CD with its own autorun.inf"
 own="$work/own"
 cp -r "$sample" "$own"
+rm "$own/AUTORUN.INF"
 printf '[autorun]\r\nopen=install.exe\r\nicon=install.exe\r\n' >"$own/autorun.inf"
 "$root/scripts/cdimage.sh" "$own" "$work/own.iso" >"$work/out.txt" 2>&1 || fail "exit code $? with an autorun.inf"
 ! grep -q 'AUTORUN.INF' "$work/out.txt" || fail "it says it adds AUTORUN.INF to a CD that has one"
