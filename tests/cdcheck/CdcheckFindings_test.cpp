@@ -115,24 +115,6 @@ std::string BmpWithInfoHeaderSize(uint32_t size)
 
 const char* const kCatalog = "INSTALL.DAT";
 
-// The Unix path of a Windows one, from Wine's kernel32.
-std::string UnixPath(const std::string& windowsPath)
-{
-    using UnixFileName = char*(CDECL*)(LPCWSTR);
-    auto toUnix = reinterpret_cast<UnixFileName>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
-    if (!toUnix)
-        return {};
-    std::wstring wide(windowsPath.size() + 1, L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
-    char* unix = toUnix(wide.c_str());
-    if (!unix)
-        return {};
-    std::string path = unix;
-    ::HeapFree(::GetProcessHeap(), 0, unix);
-    return path;
-}
-
 bool ListsExactly(const std::string& folder, const std::string& name)
 {
     WIN32_FIND_DATAA data;

@@ -77,7 +77,7 @@ std::vector<std::string> ImagesOfProcessesNamed(const std::string& fileName)
     return images;
 }
 
-class CdDrive : public testing::Test {
+class CdDrive : public testing::Test, protected ProgramScreenRun {
 protected:
     void SetUp() override
     {
@@ -100,21 +100,7 @@ protected:
         RemoveTree(kCopyFolder);
     }
 
-    HWND Button(int id) const { return ChildById(s.programView, id); }
-
-    // Presses a button of a box that is up, and waits until it has gone and
-    // the program has gone on past it.
-    void Answer(HWND box, const char* button = "OK")
-    {
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(PressButton(FindButton(box, button)));
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
-        ASSERT_TRUE(WaitUntilHandled(s.list));
-    }
-
     std::string mountPath;
-    std::unique_ptr<ProgramDriver> program;
-    Screens s;
 };
 
 TEST_F(CdDrive, TheProgramRunsFromTheDiscAndCopiesRunsAndDeletesAProgram)

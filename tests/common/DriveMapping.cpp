@@ -45,7 +45,10 @@ bool DefineUnixDrive(char letter, const std::string& unixFolder, UINT driveType 
     return done != FALSE;
 }
 
-// The Unix path of a Windows one, from Wine's kernel32; empty outside Wine.
+std::string RootOf(char letter) { return std::string(1, letter) + ":\\"; }
+
+}  // namespace
+
 std::string UnixPath(const std::string& windowsPath)
 {
     using UnixFileName = char*(CDECL*)(LPCWSTR);
@@ -62,10 +65,6 @@ std::string UnixPath(const std::string& windowsPath)
     ::HeapFree(::GetProcessHeap(), 0, unix);
     return path;
 }
-
-std::string RootOf(char letter) { return std::string(1, letter) + ":\\"; }
-
-}  // namespace
 
 DriveMapping::DriveMapping(const std::string& folder, UINT driveType, char letter)
 {

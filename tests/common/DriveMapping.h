@@ -23,3 +23,6 @@ public:
 private:
     char m_letter = 0;
 };
+
+// The Unix path of a Windows one, from Wine's kernel32; empty outside Wine.
+std::string UnixPath(const std::string& windowsPath);

@@ -1,5 +1,8 @@
 #include "common/TempFolder.h"
 
+#include <algorithm>
+#include <cstring>
+
 std::string MakeTempFolder(const char* prefix)
 {
     char temp[MAX_PATH] = {};
@@ -86,3 +89,19 @@ CurrentDirectoryGuard::CurrentDirectoryGuard(const std::string& folder)
 }
 
 CurrentDirectoryGuard::~CurrentDirectoryGuard() { ::SetCurrentDirectoryA(m_previous); }
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    HANDLE listing = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (listing == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (strcmp(entry.cFileName, ".") && strcmp(entry.cFileName, ".."))
+            names.push_back(entry.cFileName);
+    } while (FindNextFileA(listing, &entry));
+    FindClose(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}

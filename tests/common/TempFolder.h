@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // Makes a new, empty folder below the temporary folder; its path, without a
 // trailing backslash.
@@ -15,6 +16,8 @@ bool FileExists(const std::string& path);
 void ClearFolder(const std::string& folder);
 // Removes a folder and everything in it.
 void RemoveTree(const std::string& folder);
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 // A fresh folder below the temporary folder, removed with everything in it.
 class TempFolder {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/BmpFile.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -128,4 +129,37 @@ bool GoBack(Screens& screens)
     PressButton(ChildById(screens.programView, 6001));
     bool shown = WaitUntil([&] { return IsWindowVisible(screens.catalogView) != FALSE; });
     return shown && WaitUntilHandled(screens.list);
+}
+
+void ProgramScreenRun::Open(const std::string& cdRoot, int row)
+{
+    program = std::make_unique<ProgramDriver>(cdRoot);
+    s = FindScreens(*program);
+    ASSERT_NE(s.list, nullptr);
+    ASSERT_TRUE(OpenProgram(*program, s, row));
+}
+
+uint32_t ProgramScreenRun::ShownFace(int id) const
+{
+    return CapturedAt(CaptureClient(s.programView), Button(id), 5, 5);
+}
+
+void ProgramScreenRun::ExpectFaces(const char* run, const char* copy) const
+{
+    ExpectEventually([&] {
+        EXPECT_EQ(ShownFace(IDC_RUN), FaceColor(run, IsWindowEnabled(Button(IDC_RUN)) ? 'U' : 'X'));
+        EXPECT_EQ(ShownFace(IDC_COPY), FaceColor(copy, 'U'));
+    });
+}
+
+void ProgramScreenRun::Answer(HWND box, const char* button) const
+{
+    ASSERT_NE(box, nullptr);
+    HWND pressed = FindButton(box, button);
+    if (!pressed)
+        pressed = FindButton(box, std::string("&") + button);  // Yes and No of a box
+    ASSERT_NE(pressed, nullptr) << button;
+    PressButton(pressed);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    ASSERT_TRUE(WaitUntilHandled(s.list));
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,3 +59,22 @@ bool OpenProgram(const ProgramDriver& program, Screens& screens, int index);
 // Presses the back button and waits for the catalog screen and for the
 // program to have handled the press.
 bool GoBack(Screens& screens);
+
+// One run of the program, driven from its program screen: the parts that
+// the tests of copies and deletes share.
+class ProgramScreenRun {
+public:
+    // Starts the program on the CD and opens list position `row`.
+    void Open(const std::string& cdRoot, int row);
+    HWND Button(int id) const { return ChildById(s.programView, id); }
+    // The colour the screen shows at a button's face.
+    uint32_t ShownFace(int id) const;
+    // Checks, waiting for it, that Run and Copy show faces of these prefixes.
+    void ExpectFaces(const char* run, const char* copy) const;
+    // Presses `button` ("OK", "Yes", ...) in a box that is up, and waits until
+    // the box has gone and the program has gone on past it.
+    void Answer(HWND box, const char* button = "OK") const;
+
+    std::unique_ptr<ProgramDriver> program;
+    Screens s;
+};

@@ -56,7 +56,7 @@ bool EndsASentenceTwice(const std::string& text)
     return false;
 }
 
-class Copies : public testing::Test {
+class Copies : public testing::Test, protected ProgramScreenRun {
 protected:
     void SetUp() override
     {
@@ -89,38 +89,6 @@ protected:
         for (const char* folder :
              {"C:\\VTALPHA", "C:\\VTFOUR", "C:\\VTFIVE", "C:\\VTEMPTY", "C:\\VTMISSING", "C:\\VTARCADE"})
             RemoveTree(folder);
-    }
-
-    void Open(int row)
-    {
-        program = std::make_unique<ProgramDriver>(cd.Root());
-        s = FindScreens(*program);
-        ASSERT_NE(s.list, nullptr);
-        ASSERT_TRUE(OpenProgram(*program, s, row));
-    }
-
-    HWND Button(int id) const { return ChildById(s.programView, id); }
-    uint32_t ShownFace(int id) { return CapturedAt(CaptureClient(s.programView), Button(id), 5, 5); }
-    void ExpectFaces(const char* run, const char* copy)
-    {
-        ExpectEventually([&] {
-            EXPECT_EQ(ShownFace(kRun), FaceColor(run, IsWindowEnabled(Button(kRun)) ? 'U' : 'X'));
-            EXPECT_EQ(ShownFace(kCopy), FaceColor(copy, 'U'));
-        });
-    }
-
-    // Presses OK in a box that is up, and waits until it has gone and the
-    // program has gone on past it.
-    void Answer(HWND box, const char* button = "OK")
-    {
-        ASSERT_NE(box, nullptr);
-        HWND pressed = FindButton(box, button);
-        if (!pressed)
-            pressed = FindButton(box, std::string("&") + button);  // Yes and No of a box
-        ASSERT_NE(pressed, nullptr) << button;
-        PressButton(pressed);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
-        ASSERT_TRUE(WaitUntilHandled(s.list));
     }
 
     // The box that is up now says this.
@@ -192,9 +160,9 @@ protected:
         Answer(box);
     }
 
+    void Open(int row) { ProgramScreenRun::Open(cd.Root(), row); }
+
     CdFixture cd;
-    std::unique_ptr<ProgramDriver> program;
-    Screens s;
 };
 
 TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
@@ -468,23 +436,6 @@ TEST_F(Copies, RefusedDestinationsKeepTheDialogOpenWithTheTextAsTyped)
     ExpectFaces("rhd", "del");
     Delete("A Alpha");
     EXPECT_FALSE(FileExists(longest));
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> NamesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE listing = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (listing == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (strcmp(entry.cFileName, ".") && strcmp(entry.cFileName, ".."))
-            names.push_back(entry.cFileName);
-    } while (FindNextFileA(listing, &entry));
-    FindClose(listing);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST_F(Copies, FilesACopyWouldReplaceAreAskedForFirstAndNoWritesNothing)

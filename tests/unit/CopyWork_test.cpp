@@ -238,23 +238,6 @@ TEST_F(CopyWork, ACancelUndoesWhatThisCopyMadeAndNothingElse)
     EXPECT_TRUE(FileExists(destination));
 }
 
-// The names in a folder, sorted.
-std::vector<std::string> NamesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE listing = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (listing == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (strcmp(entry.cFileName, ".") && strcmp(entry.cFileName, ".."))
-            names.push_back(entry.cFileName);
-    } while (FindNextFileA(listing, &entry));
-    FindClose(listing);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_F(CopyWork, ReplacedFilesAreKeptAsideUntilTheCopyEndsAndComeBackOnATakeBack)
 {
     disk.Write("CHESS\\CHESS.EXE", "old program");

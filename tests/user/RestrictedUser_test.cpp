@@ -15,7 +15,6 @@ const char kCatalog[] =
     "B Before,VTBEFORE,B,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,B.EXE\r\n";
 enum Row { Alpha, Before };
 
-constexpr int kRun = 1020;
 constexpr int kCopy = 1001;
 const char kCopyDialog[] = "Copy program to hard disk";
 const char kCopied[] = "Copiar en el disco duro ";
@@ -36,7 +35,7 @@ std::string Entry(const std::string& file, const char* section, const char* key)
     return value;
 }
 
-class RestrictedUser : public testing::Test {
+class RestrictedUser : public testing::Test, protected ProgramScreenRun {
 protected:
     void SetUp() override
     {
@@ -53,36 +52,18 @@ protected:
         RemoveTree("C:\\VTALPHA");
     }
 
-    void Open(int row)
-    {
-        program = std::make_unique<ProgramDriver>(cd.Root());
-        s = FindScreens(*program);
-        ASSERT_NE(s.list, nullptr);
-        ASSERT_TRUE(OpenProgram(*program, s, row));
-    }
-
-    HWND Button(int id) const { return ChildById(s.programView, id); }
-    uint32_t ShownFace(int id) { return CapturedAt(CaptureClient(s.programView), Button(id), 5, 5); }
-    void ExpectFaces(const char* run, const char* copy)
-    {
-        ExpectEventually([&] {
-            EXPECT_EQ(ShownFace(kRun), FaceColor(run, IsWindowEnabled(Button(kRun)) ? 'U' : 'X'));
-            EXPECT_EQ(ShownFace(kCopy), FaceColor(copy, 'U'));
-        });
-    }
-
+    using ProgramScreenRun::Answer;
+    // Checks the box that is up, then answers it with OK.
     void Answer(HWND box, const std::string& caption, const std::string& text)
     {
         ASSERT_NE(box, nullptr);
         ExpectMessageBox(box, caption, text, s.main);
-        PressButton(FindButton(box, "OK"));
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
-        ASSERT_TRUE(WaitUntilHandled(s.list));
+        ProgramScreenRun::Answer(box);
     }
 
+    void Open(int row) { ProgramScreenRun::Open(cd.Root(), row); }
+
     CdFixture cd;
-    std::unique_ptr<ProgramDriver> program;
-    Screens s;
 };
 
 TEST_F(RestrictedUser, CopyAndDeleteAreRecordedInTheUsersVirtualStoreCopy)
