@@ -5,13 +5,20 @@
 
 std::string MakeTempFolder(const char* prefix)
 {
+    // The folder is claimed by its own creation, which only one process can
+    // win: a name reserved as a file and deleted again could be taken by a
+    // test running beside this one before the folder was made.
     char temp[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, temp);
-    char name[MAX_PATH] = {};
-    ::GetTempFileNameA(temp, prefix, 0, name);  // reserves a unique name as a file
-    ::DeleteFileA(name);
-    ::CreateDirectoryA(name, nullptr);
-    return name;
+    static unsigned made = 0;
+    for (;;) {
+        char name[MAX_PATH] = {};
+        wsprintfA(name, "%s%s%lx-%x", temp, prefix, ::GetCurrentProcessId(), made++);
+        if (::CreateDirectoryA(name, nullptr))
+            return name;
+        if (::GetLastError() != ERROR_ALREADY_EXISTS)
+            return name;  // the tests that use it fail on what they cannot write
+    }
 }
 
 void WriteFileAt(const std::string& path, const std::string& contents)
