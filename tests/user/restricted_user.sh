@@ -57,8 +57,14 @@ as_user() {
     INSTALL_EXE="$install_exe" "$@"
 }
 
+# The build folder may lie where only root can read (a checkout in /root):
+# the user gets copies of the two programs.
+mkdir "$run/bin" && cp "$tests_exe" "$install_exe" "$run/bin/" && chmod -R a+rX "$run/bin" ||
+  fail "cannot copy the programs to $run/bin"
+tests_exe="$run/bin/$(basename "$tests_exe")"
+install_exe="$run/bin/$(basename "$install_exe")"
 for file in "$tests_exe" "$install_exe"; do
-  as_user test -r "$file" || fail "$user cannot read $file: the build folder must be readable by every user"
+  as_user test -r "$file" || fail "$user cannot read $file"
 done
 
 as_user wineboot -i >/dev/null 2>&1 || fail "wineboot failed for $user"
