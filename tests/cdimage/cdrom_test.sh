@@ -15,6 +15,8 @@ tests_exe=$2
 work=$(mktemp -d "${WINE_ENV_DIR:-${TMPDIR:-/tmp}}/cdrom-test.XXXXXX")
 mount="$work/cd"
 unmount() {
+  # The drive's own Wine goes first, so that nothing holds the mount.
+  wine_env_stop
   if mountpoint -q "$mount" 2>/dev/null; then
     fusermount -u "$mount" 2>/dev/null || fusermount -uz "$mount" 2>/dev/null ||
       echo "cdrom_test: $mount could not be unmounted" >&2
@@ -23,6 +25,13 @@ unmount() {
 }
 trap unmount EXIT
 trap 'exit 130' INT TERM
+
+# The CD-ROM drive, its registry value and the mount manager's device for it
+# live in a prefix and on a display of their own: a test that ran after it
+# in the shared prefix was once seen to hang at its exit.
+source "$root/scripts/wine-env.sh"
+wine_env_start || { echo "FAILED: no Wine prefix for the CD-ROM drive"; exit 1; }
+wine_env_warm_up "$tests_exe" --gtest_list_tests
 
 "$root/scripts/cdimage.sh" "$sample" "$work/sample.iso" || { echo "FAILED: the image could not be made"; exit 1; }
 
