@@ -83,16 +83,25 @@ std::string FoundProgramCommandLine(const FoundProgram& program)
     return commandLine;
 }
 
-std::string StartFailureText(const std::string& pattern, const std::string& file, const std::string& reason)
+std::string FillIn(const std::string& pattern, const std::vector<std::string>& values)
 {
     std::string text;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[++i] == '1' ? file : reason;
-            continue;
+        char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        size_t number = static_cast<size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
+            text += values[number];
+            ++i;
+        } else {
+            text += pattern[i];
         }
-        text += pattern[i];
     }
+    return text;
+}
+
+std::string StartFailureText(const std::string& pattern, const std::string& file, const std::string& reason)
+{
+    std::string text = FillIn(pattern, {file, reason});
     while (EndsWith(text, ' '))
         text.pop_back();
     if (!EndsWith(text, '.'))

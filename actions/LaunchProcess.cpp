@@ -56,9 +56,3 @@ bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs)
     ::WaitForInputIdle(process.info.hProcess, idleWaitMs);
     return true;
 }
-
-bool IsExistingFile(const std::string& path)
-{
-    DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}

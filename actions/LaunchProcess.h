@@ -13,6 +13,3 @@ DWORD LaunchProcess(const std::string& commandLine);
 // input, at most `idleWaitMs`, so that a browser that never gets idle
 // cannot hold the program for good.
 bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs);
-
-// True when `path` names a file, not a folder.
-bool IsExistingFile(const std::string& path);

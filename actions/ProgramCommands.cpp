@@ -11,6 +11,7 @@
 #include "catalog/Register.h"
 #include "catalog/TextFile.h"
 #include "framework/File.h"
+#include "framework/FileSystem.h"
 #include "framework/MessageBox.h"
 #include "framework/Wnd.h"
 #include "resources/Messages.h"

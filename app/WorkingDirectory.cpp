@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "framework/FileSystem.h"
+
 std::string CdRootFromDirectory(std::string directory)
 {
     if (!directory.empty() && directory.back() == '\\')
@@ -64,6 +66,5 @@ bool FolderHoldsFile(const std::string& folder, const char* name)
     if (!path.empty() && path.back() != '\\')
         path += '\\';
     path += name;
-    DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return IsExistingFile(path);
 }

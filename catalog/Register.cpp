@@ -7,7 +7,7 @@
 
 #include "catalog/ProfileKeys.h"
 #include "catalog/RegisterPlace.h"
-#include "framework/SystemFolders.h"
+#include "framework/FileSystem.h"
 
 namespace {
 
@@ -78,18 +78,19 @@ std::string StoreRegisterFile()
     return VirtualStorePath(WindowsDirectory(), localAppData, kRegisterFile);
 }
 
-bool IsFile(const std::string& path)
+// The VirtualStore copy when it exists; empty when there is none.
+std::string StoreCopyInUse()
 {
-    DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    std::string store = StoreRegisterFile();
+    return !store.empty() && IsExistingFile(store) ? store : std::string();
 }
 
 // The name the profile functions are given: the VirtualStore copy when it
 // exists, else the bare name, which they find in the Windows directory.
 std::string ProfileFileInUse()
 {
-    std::string store = StoreRegisterFile();
-    return !store.empty() && IsFile(store) ? store : std::string(kRegisterFile);
+    std::string store = StoreCopyInUse();
+    return store.empty() ? std::string(kRegisterFile) : store;
 }
 
 std::string ReadFrom(const std::string& file, const std::string& catalogTitle, const std::string& programName)
@@ -126,15 +127,15 @@ bool MakeStoreCopy(const std::string& store)
     if (::CopyFileA(WindowsRegisterFile().c_str(), store.c_str(), TRUE))
         return true;
     DWORD error = ::GetLastError();
-    return IsFile(store) || error == ERROR_FILE_NOT_FOUND;
+    return IsExistingFile(store) || error == ERROR_FILE_NOT_FOUND;
 }
 
 }  // namespace
 
 std::string RegisterFilePath()
 {
-    std::string store = StoreRegisterFile();
-    return !store.empty() && IsFile(store) ? store : WindowsRegisterFile();
+    std::string store = StoreCopyInUse();
+    return store.empty() ? WindowsRegisterFile() : store;
 }
 
 std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName)

@@ -45,14 +45,6 @@ std::string HighBytes(const std::string& text, size_t at)
     return hex;
 }
 
-bool HasProgramExtension(const std::string& name)
-{
-    if (name.size() < 4 || name[name.size() - 4] != '.')
-        return false;
-    std::string type = name.substr(name.size() - 3);
-    return EqualsIgnoringCase(type, "EXE") || EqualsIgnoringCase(type, "COM") || EqualsIgnoringCase(type, "BAT");
-}
-
 bool IsBlank(const std::string& text)
 {
     return text.find_first_not_of(" \t\r") == std::string::npos;

@@ -15,6 +15,7 @@
 #include "copies/FileList.h"
 #include "copies/TreeWork.h"
 #include "framework/File.h"
+#include "framework/FileSystem.h"
 #include "imaging/PictureButton.h"
 #include "screens/ActionStates.h"
 #include "screens/Placements.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr uint64_t kSizeTolerancePercent = 1;
 
 int CompareNamesAsWindows(const std::string& a, const std::string& b) { return ::lstrcmpiA(a.c_str(), b.c_str()); }
-
-bool IsFile(const std::string& path)
-{
-    DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -152,7 +147,7 @@ private:
         if (field.empty() || !Openable(field))
             return false;
         relative = DataFilePath(collection, field);
-        if (IsFile(FullPath(relative)))
+        if (IsExistingFile(FullPath(relative)))
             return true;
         Add(severity, kind, kCatalogFile, line, name + ": " + what + " " + relative + " is missing");
         return false;
@@ -165,8 +160,8 @@ private:
     void CheckStartedFile(const std::string& folder, const std::string& field, const char* missingKind,
                           const char* what, const std::string& name, int line, Severity severity)
     {
-        FoundProgram found = FindProgram(folder, field, IsFile);
-        if (!IsFile(found.path)) {
+        FoundProgram found = FindProgram(folder, field, IsExistingFile);
+        if (!IsExistingFile(found.path)) {
             Add(severity, missingKind, kCatalogFile, line, name + ": " + what + " " + Relative(found.path) + " is missing");
             return;
         }
@@ -177,7 +172,7 @@ private:
                 pastFound = path == found.path;
                 continue;
             }
-            if (IsFile(path)) {
+            if (IsExistingFile(path)) {
                 Add(Severity::Warning, "blank-in-program-file", kCatalogFile, line,
                     name + ": " + what + " " + Quoted(field) + " starts " + Relative(found.path) +
                         " with the arguments " + Quoted(found.arguments) + ", though the folder also holds " +
@@ -205,7 +200,7 @@ private:
             CheckStartedFile(programFolder, record.ManualFile, "missing-manual", "the manual", name, line, severity);
         if (actions.manual && inFolder && !started && Openable(record.ManualFile)) {
             std::string path = JoinPath(programFolder, record.ManualFile);
-            if (!IsFile(path))
+            if (!IsExistingFile(path))
                 Add(severity, "missing-manual", kCatalogFile, line,
                     name + ": the manual " + Relative(path) + " is missing");
         }
@@ -223,7 +218,7 @@ private:
     // AUTORUN.INF that starts it and the help file of its Help menu.
     void CheckRootFiles()
     {
-        if (!IsFile(FullPath(kStartProgramFile)))
+        if (!IsExistingFile(FullPath(kStartProgramFile)))
             Add(Severity::Warning, "missing-start-program", kStartProgramFile, 0,
                 std::string("the start program is not in the CD root: copy it there, beside ") + kCatalogFile);
         CFile autorun;
@@ -249,7 +244,7 @@ private:
                         ", so Windows does not start " + kStartProgramFile + " when the CD is put in: add " +
                         (check.verdict == AutorunCheck::NoSection ? "the lines [autorun] and " : "the line ") + wanted);
         }
-        if (!IsFile(FullPath(kHelpFile)))
+        if (!IsExistingFile(FullPath(kHelpFile)))
             Add(Severity::Warning, "missing-help", kHelpFile, 0,
                 std::string("there is no help file in the CD root, which Help > Help Contents opens"));
     }

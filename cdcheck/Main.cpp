@@ -13,6 +13,7 @@
 #include "cdcheck/Sizes.h"
 #include "copies/TreeWork.h"
 #include "framework/File.h"
+#include "framework/FileSystem.h"
 #include "resources/Messages.h"
 
 namespace {
@@ -42,8 +43,7 @@ bool ResolveRoot(const std::string& given, std::string& root)
     DWORD length = ::GetFullPathNameA(given.c_str(), MAX_PATH, full, nullptr);
     if (length == 0 || length >= MAX_PATH)
         return false;
-    DWORD attributes = ::GetFileAttributesA(full);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (!IsExistingFolder(full))
         return false;
     root = full;
     while (root.size() > 2 && (root.back() == '\\' || root.back() == '/'))

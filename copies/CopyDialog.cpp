@@ -5,10 +5,11 @@
 
 #include <cctype>
 
+#include "actions/CommandLines.h"
 #include "catalog/Register.h"
 #include "copies/CopyPlan.h"
 #include "copies/TreeWork.h"
-#include "framework/SystemFolders.h"
+#include "framework/FileSystem.h"
 #include "resources/Messages.h"
 
 BEGIN_MESSAGE_MAP(CCopyDialog, CDialog)

@@ -106,22 +106,6 @@ DestinationFault CheckDestination(const std::string& destination, const std::str
     return DestinationFault::None;
 }
 
-std::string FillIn(const std::string& pattern, const std::vector<std::string>& values)
-{
-    std::string text;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        size_t number = static_cast<size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
-            text += values[number];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 std::string DefaultDestination(const std::string& windowsDirectory, const std::string& folder)
 {
     std::string drive = windowsDirectory.empty() ? std::string("C") : windowsDirectory.substr(0, 1);

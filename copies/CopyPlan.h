@@ -38,9 +38,6 @@ enum class DestinationFault { None, TooLong, NotFullPath, DriveRoot, WindowsFold
 DestinationFault CheckDestination(const std::string& destination, const std::string& full,
                                   const std::string& windowsDirectory, size_t longest);
 
-// `pattern` with %1 to %9 replaced by `values`, in order.
-std::string FillIn(const std::string& pattern, const std::vector<std::string>& values);
-
 // The default destination: the Windows directory's drive root + Folder.
 std::string DefaultDestination(const std::string& windowsDirectory, const std::string& folder);
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "actions/CommandLines.h"
 #include "actions/FolderSteps.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
@@ -9,7 +10,7 @@
 #include "copies/CopyPlan.h"
 #include "copies/ProgressDialog.h"
 #include "copies/TreeWork.h"
-#include "framework/SystemFolders.h"
+#include "framework/FileSystem.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 #include "resources/Messages.h"
@@ -19,7 +20,6 @@ namespace {
 
 // How many of the files a copy would replace its question names.
 constexpr size_t kNamedReplacements = 5;
-
 
 // CollectionFolder\PROGRAMS\Folder\, below the CD root.
 std::string SourceFolder(const ActionContext& c)
@@ -63,7 +63,7 @@ std::string PutBackText(const CopyOutcome& copy)
     if (!copy.notPutBack.empty()) {
         std::string kept;
         for (const SetAside& file : copy.notPutBack)
-            kept += (kept.empty() ? "" : ", ") + file.target + " as " + file.aside;
+            kept += (kept.empty() ? "" : ", ") + Text(IDS_KEPT_AS, {file.target, file.aside});
         text += Text(IDS_NOT_PUT_BACK, {kept});
     }
     return text;

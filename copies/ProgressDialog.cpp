@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"

@@ -4,13 +4,9 @@
 #include <cctype>
 #include <set>
 
-namespace {
+#include "framework/FileSystem.h"
 
-bool IsFolder(const std::string& path)
-{
-    DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
+namespace {
 
 bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -80,7 +76,7 @@ std::string AsideName(const std::string& target, const std::set<std::string>& ta
 
 bool CollectFiles(FileList& files, const std::string& folder)
 {
-    if (folder.empty() || !IsFolder(WithoutTrailingBackslash(folder)))
+    if (folder.empty() || !IsExistingFolder(WithoutTrailingBackslash(folder)))
         return false;
     CollectFrom(files, folder);
     return true;
@@ -89,13 +85,13 @@ bool CollectFiles(FileList& files, const std::string& folder)
 bool MakeFolderChain(const std::string& path, std::vector<std::string>* made)
 {
     std::string folder = WithoutTrailingBackslash(path);
-    if (folder.empty() || IsFolder(folder))
+    if (folder.empty() || IsExistingFolder(folder))
         return !folder.empty();
     size_t slash = folder.rfind('\\');
     if (slash != std::string::npos && slash > 0)
         MakeFolderChain(folder.substr(0, slash), made);
     if (!::CreateDirectoryA(folder.c_str(), nullptr))
-        return IsFolder(folder);
+        return IsExistingFolder(folder);
     if (made)
         made->push_back(folder);
     return true;
@@ -106,8 +102,7 @@ std::vector<std::string> ExistingTargets(const FileList& files, const std::strin
 {
     std::vector<std::string> existing;
     for (const std::string& target : CopyTargets(files, sourceRoot.size(), destination)) {
-        DWORD attributes = ::GetFileAttributesA(target.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        if (IsExistingFile(target))
             existing.push_back(target);
     }
     return existing;
@@ -138,7 +133,7 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
         progress.Report(target, filesDone, bytesDone);
 
         MakeFolderChain(TargetFolder(destination, entry.Folder, sourceRoot.size()), &outcome.madeFolders);
-        if (Exists(target) && !IsFolder(target)) {
+        if (Exists(target) && !IsExistingFolder(target)) {
             std::string aside = AsideName(target, written);
             if (!::MoveFileA(target.c_str(), aside.c_str())) {
                 outcome.failedFile = target;

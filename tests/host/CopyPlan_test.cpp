@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
 
 namespace {

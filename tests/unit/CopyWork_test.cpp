@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "actions/CommandLines.h"
 #include "common/TempFolder.h"
 #include "copies/CopyPlan.h"
 #include "copies/TreeWork.h"
