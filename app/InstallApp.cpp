@@ -7,8 +7,11 @@
 #include "app/WorkingDirectory.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/InstallDoc.h"
+#include "copies/Recovery.h"
 #include "framework/DocTemplate.h"
 #include "framework/FrameworkIds.h"
+#include "resources/Messages.h"
+#include "resources/resource.h"
 #include "screens/InstallView.h"
 
 BEGIN_MESSAGE_MAP(CInstallApp, CWinApp)
@@ -41,12 +44,18 @@ bool CInstallApp::InitInstance()
         }
     }
 
+    // What a crash left half done is finished before the register is read,
+    // so the screens show the copies as they are.
+    std::vector<RecoveredWork> recovered = RecoverInterruptedWork();
+
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CInstallDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CInstallView)));
     m_nCmdShow = SW_SHOWMAXIMIZED;
     OnFileNew();
     if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && m_cdInstance)
         frame->MarkForCd(m_cdInstance->Name());
+    if (m_pMainWnd && !recovered.empty())
+        m_pMainWnd->MessageBox(RecoveryText(recovered), LoadOwnText(IDS_RECOVERY_CAPTION), MB_OK | MB_ICONINFORMATION);
     return m_pMainWnd != nullptr;
 }
 

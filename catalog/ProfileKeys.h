@@ -27,3 +27,24 @@ std::vector<std::string> SectionKeys(const char* block, size_t length);
 // blanks are cut off, or that starts with the comment mark, which the
 // section read leaves out.
 bool NeedsOwnRead(const std::string& name);
+
+// Why the register cannot hold a program name as a key, or a catalog title
+// as a section, and give it back as the same entry; None when it can.
+enum class ProfileTextFault {
+    None,
+    Empty,           // nothing once its blanks are cut off
+    LineBreak,       // a CR, LF or NUL, which ends the profile's line
+    EqualsSign,      // a key ends at its first "="
+    CommentMark,     // a line starting with ";" is a comment
+    SectionMark,     // a line starting with "[" heads a section
+    ClosingBracket,  // a section's name ends at "]"
+    BlankAround,     // a title the section read finds only without its blanks
+};
+
+ProfileTextFault ProfileKeyFault(const std::string& name);
+ProfileTextFault ProfileSectionFault(const std::string& title);
+
+// A program name the register can hold as a key and give back.
+bool IsStorableProfileKey(const std::string& name);
+// A catalog title the register can hold as a section.
+bool IsStorableProfileSection(const std::string& title);

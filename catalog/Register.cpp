@@ -130,6 +130,44 @@ bool MakeStoreCopy(const std::string& store)
     return IsExistingFile(store) || error == ERROR_FILE_NOT_FOUND;
 }
 
+// A profile read that gives NUL-separated strings ending in a second NUL,
+// into a buffer grown until it all fits; the strings.
+template <class Read>
+std::vector<std::string> ProfileStrings(Read read)
+{
+    std::vector<char> block(16 * 1024);
+    DWORD length = 0;
+    for (;;) {
+        length = read(block.data(), static_cast<DWORD>(block.size()));
+        if (length + 2 < block.size() || block.size() >= kMostSectionBytes)
+            break;
+        block.resize(block.size() * 2);
+    }
+    std::vector<std::string> strings;
+    for (size_t at = 0; at < length && block[at];) {
+        std::string text(block.data() + at);
+        at += text.size() + 1;
+        strings.push_back(std::move(text));
+    }
+    return strings;
+}
+
+std::string TrimmedBlanks(const std::string& text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ')
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ')
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::string FolderOf(const std::string& file)
+{
+    size_t slash = file.rfind('\\');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
 }  // namespace
 
 std::string RegisterFilePath()
@@ -141,6 +179,22 @@ std::string RegisterFilePath()
 std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName)
 {
     return ReadFrom(ProfileFileInUse(), catalogTitle, programName);
+}
+
+std::optional<std::string> ReadInstalledFolderNow(const std::string& catalogTitle, const std::string& programName)
+{
+    std::string folder = ReadInstalledFolder(catalogTitle, programName);
+    if (!folder.empty())
+        return folder;
+    std::string file = RegisterFilePath();
+    if (!IsExistingFile(file))
+        return folder;
+    HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    ::CloseHandle(handle);
+    return folder;
 }
 
 RegisterSection::RegisterSection(std::string catalogTitle)
@@ -189,4 +243,48 @@ bool WriteInstalledFolder(const std::string& catalogTitle, const std::string& pr
         return false;
     }
     return WriteTo(store, catalogTitle, programName, folder);
+}
+
+bool SameProfileName(const std::string& a, const std::string& b)
+{
+    return ::lstrcmpiA(TrimmedBlanks(a).c_str(), TrimmedBlanks(b).c_str()) == 0;
+}
+
+std::vector<RecordedCopy> RecordedCopies()
+{
+    std::string file = ProfileFileInUse();
+    std::vector<RecordedCopy> copies;
+    std::vector<std::string> sections = ProfileStrings([&](char* buffer, DWORD size) {
+        return ::GetPrivateProfileStringA(nullptr, nullptr, "", buffer, size, file.c_str());
+    });
+    for (const std::string& section : sections) {
+        std::vector<std::string> lines = ProfileStrings([&](char* buffer, DWORD size) {
+            return ::GetPrivateProfileSectionA(section.c_str(), buffer, size, file.c_str());
+        });
+        for (const std::string& line : lines) {
+            size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            std::string folder = TrimmedBlanks(line.substr(equals + 1));
+            if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
+                folder = folder.substr(1, folder.size() - 2);
+            if (NamesHardDiskCopy(folder))
+                copies.push_back({section, TrimmedBlanks(line.substr(0, equals)), folder});
+        }
+    }
+    return copies;
+}
+
+std::vector<std::string> RegisterFolders()
+{
+    std::vector<std::string> folders;
+    std::string windows = WindowsDirectory();
+    std::string store = FolderOf(StoreRegisterFile());
+    if (!StoreCopyInUse().empty())
+        folders.push_back(store);
+    if (!windows.empty())
+        folders.push_back(windows);
+    if (!store.empty() && StoreCopyInUse().empty())
+        folders.push_back(store);
+    return folders;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 // The installed-copies register: the profile file VORNE.INI in the Windows
 // directory, one section per catalog title, key = program name, value = the
@@ -19,6 +21,10 @@ constexpr size_t kRegisterValueChars = 127;
 
 // The hard-disk folder of a program's copy; empty when it has none.
 std::string ReadInstalledFolder(const std::string& catalogTitle, const std::string& programName);
+
+// The folder as the register holds it at this moment; nothing when the
+// register is there but cannot be read (held open by another program).
+std::optional<std::string> ReadInstalledFolderNow(const std::string& catalogTitle, const std::string& programName);
 
 // The folders of many programs of one catalog, exactly as
 // ReadInstalledFolder gives them one by one, for the price of one read of
@@ -49,3 +55,23 @@ bool NamesHardDiskCopy(const std::string& installedFolder);
 // written (read-only, or locked).
 bool WriteInstalledFolder(const std::string& catalogTitle, const std::string& programName,
                           const std::string& folder);
+
+// One copy the register names: its catalog's title, the program's name and
+// the folder, as the file holds them.
+struct RecordedCopy {
+    std::string CatalogTitle;
+    std::string ProgramName;
+    std::string Folder;
+};
+// Whether two titles or two names are one section or key to the register:
+// the same but for case and the blanks around them.
+bool SameProfileName(const std::string& a, const std::string& b);
+
+// Every copy the register names, in the sections of every catalog.
+std::vector<RecordedCopy> RecordedCopies();
+
+// The folders where the register file lies or would lie for this user: the
+// one in use first, then the other (the Windows directory and the
+// VirtualStore folder), where there is one. Notes kept beside the register
+// go where it goes.
+std::vector<std::string> RegisterFolders();

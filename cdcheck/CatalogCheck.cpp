@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "actions/CommandLines.h"
+#include "catalog/ProfileKeys.h"
 #include "catalog/TextLines.h"
 #include "cdcheck/TextEncoding.h"
 #include "screens/ActionStates.h"
@@ -61,6 +62,38 @@ bool IsDeviceName(const std::string& base)
     return EqualsIgnoringCase(stem, "COM") || EqualsIgnoringCase(stem, "LPT");
 }
 
+// Why the register cannot hold a name or title, in words.
+const char* FaultReason(ProfileTextFault fault)
+{
+    switch (fault) {
+    case ProfileTextFault::None:
+        break;
+    case ProfileTextFault::Empty:
+        return "it is empty once its blanks are cut off";
+    case ProfileTextFault::LineBreak:
+        return "it holds a line break, which ends the register's line";
+    case ProfileTextFault::EqualsSign:
+        return "it holds \"=\", where the register ends a program's name";
+    case ProfileTextFault::CommentMark:
+        return "it starts with \";\", which makes the register's line a comment";
+    case ProfileTextFault::SectionMark:
+        return "it starts with \"[\", which makes the register's line a section's title";
+    case ProfileTextFault::ClosingBracket:
+        return "it holds \"]\", where the register ends a section's title";
+    case ProfileTextFault::BlankAround:
+        return "it starts or ends with a blank, which the register drops from the section's title, so the "
+               "CD's copies are not found again";
+    }
+    return "";
+}
+
+std::string RegisterNote(const char* what, ProfileTextFault fault)
+{
+    return std::string(": the register VORNE.INI keeps each copy under the CD's title and the program's name, "
+                       "and cannot hold this ") +
+           what + ": " + FaultReason(fault);
+}
+
 std::string Plural(size_t count, const char* one, const char* more)
 {
     return std::to_string(count) + " " + (count == 1 ? one : more);
@@ -105,6 +138,11 @@ public:
         const char* cursor = line.c_str();
         NextField(cursor);
         const std::string collection = NextField(cursor);
+        if (const ProfileTextFault fault = ProfileSectionFault(m_check.catalog.Header.CatalogTitle);
+            fault != ProfileTextFault::None)
+            Add(Severity::Error, "unstorable-title", 1,
+                "the title " + Quoted(m_check.catalog.Header.CatalogTitle) + RegisterNote("title", fault) +
+                    "; Copy would refuse every program");
         if (const std::string device = DeviceNameIn(collection); !device.empty())
             Add(Severity::Error, "device-name", 1,
                 "the collection folder " + Quoted(collection) + DeviceNote(device) +
@@ -146,6 +184,7 @@ public:
         }
 
         CheckDevices(record, number, Severity::Error);
+        CheckName(record, number, Severity::Error);
 
         if (fields >= kTargetSystemField && !IsKnownTargetSystem(record.TargetSystem))
             Add(Severity::Warning, "unknown-target-system", number,
@@ -168,9 +207,16 @@ public:
                         DeviceNote(device) + ": rename the file");
     }
 
+    void CheckName(const ProgramRecord& record, int number, Severity severity)
+    {
+        if (const ProfileTextFault fault = ProfileKeyFault(record.Name); fault != ProfileTextFault::None)
+            Add(severity, "unstorable-name", number,
+                Quoted(record.Name) + RegisterNote("name", fault) + "; Copy would refuse the program");
+    }
+
     // The records after the count, which the start program never reads:
-    // each is an error, its device names warnings. Blank lines there are
-    // told as one warning.
+    // each is an error, its device names and names the register cannot
+    // hold warnings. Blank lines there are told as one warning.
     void CheckLeftOut(const std::vector<std::string>& lines, size_t firstUnread)
     {
         const int lastRead = static_cast<int>(firstUnread);
@@ -190,6 +236,7 @@ public:
                     ", and the start program reads no record after line " + std::to_string(lastRead) +
                     ", so no user can reach it");
             CheckDevices(record, number, Severity::Warning);
+            CheckName(record, number, Severity::Warning);
             m_check.leftOut.push_back(std::move(record));
             m_check.leftOutLines.push_back(number);
         }

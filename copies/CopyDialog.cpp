@@ -8,6 +8,7 @@
 #include "actions/CommandLines.h"
 #include "catalog/Register.h"
 #include "copies/CopyPlan.h"
+#include "copies/FolderRule.h"
 #include "copies/TreeWork.h"
 #include "framework/FileSystem.h"
 #include "resources/Messages.h"
@@ -40,41 +41,52 @@ std::string AvailableText(const std::string& folder)
     return KilobyteText(FreeBytes(freeClusters, sectorsPerCluster, bytesPerSector));
 }
 
-std::string RefusedDestination(const std::string& destination)
+std::string RefusedDestination(const std::string& destination, const std::string& catalogTitle,
+                               const std::string& programName)
 {
-    // The system's own full form: C:\GAMES\.. is the root, C:\WINDOWS\.\X is in Windows.
-    char full[MAX_PATH] = {};
-    char* name = nullptr;
-    DWORD length = ::GetFullPathNameA(destination.c_str(), sizeof full, full, &name);
-    std::string fullPath = length && length < sizeof full ? std::string(full, length) : std::string();
+    FolderReading folder;
     std::string windows = WindowsDirectory();
-    switch (CheckDestination(destination, fullPath, windows, kRegisterValueChars)) {
+    switch (CheckFolder(destination, kRegisterValueChars, &folder)) {
     case DestinationFault::TooLong:
         return FillIn(LoadOwnText(IDS_DESTINATION_TOO_LONG),
                       {destination, std::to_string(destination.size()), std::to_string(kRegisterValueChars)});
     case DestinationFault::NotFullPath:
         return FillIn(LoadOwnText(IDS_DESTINATION_NOT_FULL), {destination});
+    case DestinationFault::DevicePath:
+        return FillIn(LoadOwnText(IDS_DESTINATION_DEVICE), {destination});
     case DestinationFault::DriveRoot:
-        return FillIn(LoadOwnText(IDS_DESTINATION_ROOT), {destination, JoinFolder(fullPath, "GAMES")});
+        return FillIn(LoadOwnText(IDS_DESTINATION_ROOT), {destination, JoinFolder(folder.full, "GAMES")});
     case DestinationFault::WindowsFolder:
         return FillIn(LoadOwnText(IDS_DESTINATION_WINDOWS), {destination, windows});
     case DestinationFault::None:
         break;
     }
-    if (fullPath[1] == ':') {
-        std::string root = fullPath.substr(0, 3);
-        if (::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR)
+    const std::string& full = folder.full;
+    if (full[1] == ':') {
+        std::string root = full.substr(0, 3);
+        UINT type = ::GetDriveTypeA(root.c_str());
+        if (type == DRIVE_NO_ROOT_DIR)
             return FillIn(LoadOwnText(IDS_DESTINATION_NO_DRIVE), {root.substr(0, 2), destination});
+        if (type == DRIVE_CDROM)
+            return FillIn(LoadOwnText(IDS_DESTINATION_CDROM), {destination, root.substr(0, 2)});
+    }
+    for (const RecordedCopy& other : RecordedCopies()) {
+        if (SameProfileName(other.CatalogTitle, catalogTitle) && SameProfileName(other.ProgramName, programName))
+            continue;
+        FolderReading otherFolder = ReadFolder(other.Folder);
+        if (!otherFolder.full.empty() && FoldersOverlap(full, otherFolder.full))
+            return FillIn(LoadOwnText(IDS_DESTINATION_OTHER_COPY),
+                          {destination, other.Folder, other.ProgramName, other.CatalogTitle});
     }
     return std::string();
 }
 
 CCopyDialog::CCopyDialog(CWnd* parent, const std::string& programName, const std::string& destination,
-                         int32_t sizeBytes)
+                         int32_t sizeBytes, const std::string& catalogTitle)
     : CDialog(IDD, parent), m_destination(destination), m_programName(programName),
       m_available(AvailableText(destination)),
       m_required(RequiredText(sizeBytes)),
-      m_availableRoot(DriveRootOf(destination))
+      m_availableRoot(DriveRootOf(destination)), m_catalogTitle(catalogTitle)
 {
 }
 
@@ -96,8 +108,10 @@ BOOL CCopyDialog::OnInitDialog()
 void CCopyDialog::OnOK()
 {
     UpdateData(true);
-    std::string refused = RefusedDestination(m_destination);
+    std::string refused = RefusedDestination(m_destination, m_catalogTitle, m_programName);
     if (refused.empty()) {
+        // \\?\C:\GAMES is recorded as C:\GAMES, the form every later check reads.
+        m_destination = ReadFolder(m_destination).plain;
         EndDialog(IDOK);
         return;
     }

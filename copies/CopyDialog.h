@@ -13,7 +13,10 @@ class CCopyDialog : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_COPY };
-    CCopyDialog(CWnd* parent, const std::string& programName, const std::string& destination, int32_t sizeBytes);
+    // `catalogTitle` names the CD, so that another copy of this program
+    // does not count as another program's.
+    CCopyDialog(CWnd* parent, const std::string& programName, const std::string& destination, int32_t sizeBytes,
+                const std::string& catalogTitle = std::string());
 
     std::string m_destination;
     std::string m_programName;
@@ -30,12 +33,15 @@ protected:
 
 private:
     std::string m_availableRoot;  // the drive the free space was read for
+    std::string m_catalogTitle;
 };
 
 // The free space of the drive a folder starts with, as the dialog shows it;
 // a clear text when it cannot be read.
 std::string AvailableText(const std::string& folder);
 
-// Why a copy cannot go to `destination`, as the box says it; empty when it
-// can.
-std::string RefusedDestination(const std::string& destination);
+// Why the copy of a program cannot go to `destination`, as the box says it;
+// empty when it can. A folder that is, lies inside or holds the folder of
+// another copy the register names is refused: one folder, one copy.
+std::string RefusedDestination(const std::string& destination, const std::string& catalogTitle = std::string(),
+                               const std::string& programName = std::string());

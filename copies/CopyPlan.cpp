@@ -76,6 +76,50 @@ bool IsFullPath(const std::string& folder)
     return drive || folder.rfind("\\\\", 0) == 0;
 }
 
+std::optional<std::string> WithoutDevicePrefix(const std::string& folder)
+{
+    std::string path = folder;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    bool prefixed = path.rfind("\\\\?\\", 0) == 0 || path.rfind("\\\\.\\", 0) == 0 || path.rfind("\\??\\", 0) == 0;
+    if (!prefixed)
+        return folder;
+    std::string rest = path.substr(4);
+    if (Lower(rest.substr(0, 4)) == "unc\\" && rest.size() > 4)
+        return "\\\\" + rest.substr(4);
+    bool drive = rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':' &&
+                 (rest.size() == 2 || rest[2] == '\\');
+    if (!drive)
+        return std::nullopt;
+    return rest.size() == 2 ? rest + "\\" : rest;
+}
+
+std::string ComparableFolder(const std::string& full)
+{
+    std::string result;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = full.find('\\', start);
+        std::string part = full.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part != "." && part != "..")
+            while (!part.empty() && (part.back() == '.' || part.back() == ' '))
+                part.pop_back();
+        result += part;
+        if (slash == std::string::npos)
+            break;
+        result += '\\';
+        start = slash + 1;
+    }
+    while (result.size() > 1 && result.back() == '\\' && !(result.size() == 3 && result[1] == ':'))
+        result.pop_back();
+    return result;
+}
+
+bool FoldersOverlap(const std::string& a, const std::string& b)
+{
+    std::string first = ComparableFolder(a), second = ComparableFolder(b);
+    return IsWithinFolder(first, second) || IsWithinFolder(second, first);
+}
+
 bool IsWithinFolder(const std::string& path, const std::string& folder)
 {
     std::string inside = Lower(WithoutTrailingBackslash(path));
@@ -90,20 +134,33 @@ DestinationFault CheckDestination(const std::string& destination, const std::str
 {
     if (destination.size() > longest)
         return DestinationFault::TooLong;
+    if (!WithoutDevicePrefix(destination) || !WithoutDevicePrefix(full) ||
+        WithoutDevicePrefix(destination) != destination || WithoutDevicePrefix(full) != full)
+        return DestinationFault::DevicePath;
     if (!IsFullPath(destination) || !IsFullPath(full))
         return DestinationFault::NotFullPath;
-    std::string bare = WithoutTrailingBackslash(full);
+    std::string bare = ComparableFolder(full);
     // C: or \\server\share: a share's root is a drive's too.
-    bool root = bare.size() == 2 && bare[1] == ':';
+    bool root = (bare.size() == 2 || (bare.size() == 3 && bare[2] == '\\')) && bare[1] == ':';
     if (full.rfind("\\\\", 0) == 0) {
         std::string share = WithoutTrailingBackslash(full.substr(2));
         root = std::count(share.begin(), share.end(), '\\') <= 1;
     }
     if (root)
         return DestinationFault::DriveRoot;
-    if (!windowsDirectory.empty() && IsWithinFolder(bare, windowsDirectory))
+    if (!windowsDirectory.empty() && IsWithinFolder(bare, ComparableFolder(windowsDirectory)))
         return DestinationFault::WindowsFolder;
     return DestinationFault::None;
+}
+
+bool IsUnchangedCopy(uint64_t size, uint64_t lastWrite, uint64_t cdSize, uint64_t cdLastWrite)
+{
+    constexpr uint64_t kSecond = 10000000;  // in 100 ns steps
+    constexpr uint64_t kHour = 3600 * kSecond;
+    if (size != cdSize)
+        return false;
+    uint64_t apart = lastWrite > cdLastWrite ? lastWrite - cdLastWrite : cdLastWrite - lastWrite;
+    return apart <= 2 * kSecond || (apart >= kHour - 2 * kSecond && apart <= kHour + 2 * kSecond);
 }
 
 std::string DefaultDestination(const std::string& windowsDirectory, const std::string& folder)
@@ -136,10 +193,10 @@ std::string TargetFolder(const std::string& destination, const std::string& walk
 
 bool IsProtectedFolder(const std::string& folder, const std::string& windowsDirectory)
 {
-    std::string bare = WithoutTrailingBackslash(folder);
-    if (bare.size() == 2 && bare[1] == ':')
+    std::string bare = ComparableFolder(folder);
+    if ((bare.size() == 2 || (bare.size() == 3 && bare[2] == '\\')) && bare[1] == ':')
         return true;
-    return !windowsDirectory.empty() && Lower(bare) == Lower(WithoutTrailingBackslash(windowsDirectory));
+    return !windowsDirectory.empty() && Lower(bare) == Lower(ComparableFolder(windowsDirectory));
 }
 
 std::vector<std::string> CopyTargets(const FileList& files, size_t rootLength, const std::string& destination)
@@ -171,6 +228,7 @@ DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::str
     for (const FileListEntry& entry : cdFiles.Entries()) {
         std::string below = FolderBelowRoot(entry.Folder, rootLength);
         plan.Files.push_back(JoinFolder(JoinFolder(top, below), entry.Name));
+        plan.FromCd.push_back(entry);
         // The entry's folder and every folder between it and the top.
         for (std::string part = WithoutTrailingBackslash(below); !part.empty();) {
             folders.insert(JoinFolder(top, part));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,24 @@ bool IsFullPath(const std::string& folder);
 // Whether `path` is `folder` or lies below it, ignoring case.
 bool IsWithinFolder(const std::string& path, const std::string& folder);
 
-// Why a destination of the copy dialog is refused, the drive's existence
-// aside (the system is asked about that). `destination` as typed; `full`
-// its full form as the system makes it (C:\GAMES\.. is C:\).
-enum class DestinationFault { None, TooLong, NotFullPath, DriveRoot, WindowsFolder };
+// A folder without the prefixes that hand a path to the system untouched:
+// \\?\C:\X and \\.\C:\X are C:\X, \\?\UNC\server\share is \\server\share.
+// Forward slashes count as backslashes. Nothing when the prefix names no
+// drive and no share (a volume, a device, a pipe), which no copy may be.
+std::optional<std::string> WithoutDevicePrefix(const std::string& folder);
+
+// A full path as Windows opens it, for comparing: trailing dots and blanks
+// of each part dropped (C:\WINDOWS. is C:\WINDOWS), no trailing backslash.
+std::string ComparableFolder(const std::string& full);
+
+// Whether one of two full folders is the other or lies inside it.
+bool FoldersOverlap(const std::string& a, const std::string& b);
+
+// Why a folder the program would write to or delete from is refused, the
+// drive's existence and kind aside (the system is asked about those).
+// `destination` as typed, its device prefix taken off; `full` its full form
+// as the system makes it (C:\GAMES\.. is C:\).
+enum class DestinationFault { None, TooLong, NotFullPath, DevicePath, DriveRoot, WindowsFolder };
 DestinationFault CheckDestination(const std::string& destination, const std::string& full,
                                   const std::string& windowsDirectory, size_t longest);
 
@@ -59,6 +74,12 @@ std::string TargetFolder(const std::string& destination, const std::string& walk
 // a delete never removes such a folder.
 bool IsProtectedFolder(const std::string& folder, const std::string& windowsDirectory);
 
+// Whether a file on the hard disk is still the one a copy made of a CD
+// file: the same size and last write. The copy keeps the CD file's time;
+// FAT keeps it in 2-second steps, and shows it an hour off once summer
+// time has begun or ended since.
+bool IsUnchangedCopy(uint64_t size, uint64_t lastWrite, uint64_t cdSize, uint64_t cdLastWrite);
+
 // Where a copy puts each file of a walk of the source root, in list order.
 std::vector<std::string> CopyTargets(const FileList& files, size_t rootLength, const std::string& destination);
 
@@ -74,6 +95,7 @@ std::string FirstNames(const std::vector<std::string>& targets, const std::strin
 // go where they are empty.
 struct DeletePlan {
     std::vector<std::string> Files;
+    std::vector<FileListEntry> FromCd;  // the CD file each of Files was copied from
     std::vector<std::string> Folders;
 };
 DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::string& installedFolder,

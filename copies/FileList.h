@@ -4,11 +4,13 @@
 #include <vector>
 
 // One file of a walked folder tree: the folder text exactly as the walk was
-// given it for that folder, the file's name and its size.
+// given it for that folder, the file's name, its size and its last write
+// (in 100 ns steps since 1601, as the system keeps it).
 struct FileListEntry {
     std::string Folder;
     std::string Name;
     uint32_t SizeBytes = 0;
+    uint64_t LastWrite = 0;
 };
 
 // The files of one folder tree, in walk order. Room for 2048 entries is made

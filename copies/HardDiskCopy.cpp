@@ -2,12 +2,18 @@
 
 #include <windows.h>
 
+#include <set>
+
 #include "actions/CommandLines.h"
 #include "actions/FolderSteps.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
 #include "copies/CopyDialog.h"
+#include "catalog/ProfileKeys.h"
 #include "copies/CopyPlan.h"
+#include "copies/FolderRule.h"
+#include "copies/Journal.h"
+#include "copies/JournalText.h"
 #include "copies/ProgressDialog.h"
 #include "copies/TreeWork.h"
 #include "framework/FileSystem.h"
@@ -18,8 +24,10 @@
 
 namespace {
 
-// How many of the files a copy would replace its question names.
+// How many of the files a copy would replace its question names, and how
+// many of those a delete kept its report names.
 constexpr size_t kNamedReplacements = 5;
+constexpr size_t kNamedKept = 5;
 
 // CollectionFolder\PROGRAMS\Folder\, below the CD root.
 std::string SourceFolder(const ActionContext& c)
@@ -40,14 +48,21 @@ void TellDelete(const ActionContext& c, const std::string& text)
     c.owner.MessageBox(text, LoadMessage(IDS_DELETED_CAPTION), MB_ICONEXCLAMATION);
 }
 
+// The first files of a list, below `folder`, and how many more.
+std::string NamedFiles(const std::vector<std::string>& files, const std::string& folder, size_t shown)
+{
+    std::string names = FirstNames(files, folder, shown);
+    if (files.size() > shown)
+        names += Text(IDS_MORE_FILES, {std::to_string(files.size() - shown)});
+    return names;
+}
+
 // Asks before a copy replaces files of the destination; true to go on.
 bool MayReplace(const ActionContext& c, const std::vector<std::string>& existing, const std::string& destination)
 {
     if (existing.empty())
         return true;
-    std::string names = FirstNames(existing, destination, kNamedReplacements);
-    if (existing.size() > kNamedReplacements)
-        names += Text(IDS_MORE_FILES, {std::to_string(existing.size() - kNamedReplacements)});
+    std::string names = NamedFiles(existing, destination, kNamedReplacements);
     std::string question =
         Text(IDS_REPLACE_QUESTION, {destination, c.program.Name, std::to_string(existing.size()), names});
     return c.owner.MessageBox(question, LoadOwnText(IDS_REPLACE_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES;
@@ -71,10 +86,10 @@ std::string PutBackText(const CopyOutcome& copy)
 
 }  // namespace
 
-bool ConfirmDelete(const ActionContext& c)
+bool ConfirmDelete(const ActionContext& c, const std::string& folder)
 {
-    return c.owner.MessageBox(LoadMessage(IDS_DELETE_QUESTION), LoadMessage(IDS_DELETE_QUESTION_CAPTION),
-                              MB_OKCANCEL) == IDOK;
+    return c.owner.MessageBox(LoadMessage(IDS_DELETE_QUESTION) + "\n\n" + folder,
+                              LoadMessage(IDS_DELETE_QUESTION_CAPTION), MB_OKCANCEL) == IDOK;
 }
 
 bool CopyToHardDisk(const ActionContext& c, FileList& files)
@@ -85,6 +100,15 @@ bool CopyToHardDisk(const ActionContext& c, FileList& files)
         TellCopy(c, Text(IDS_FOLDER_NOT_PLAIN, {c.program.Folder}));
         return false;
     }
+    // A copy the register could not give back would be unknown after a restart.
+    if (!IsStorableProfileSection(c.document.CatalogTitle)) {
+        TellCopy(c, Text(IDS_TITLE_NOT_STORABLE, {c.document.CatalogTitle}));
+        return false;
+    }
+    if (!IsStorableProfileKey(c.program.Name)) {
+        TellCopy(c, Text(IDS_NAME_NOT_STORABLE, {c.program.Name}));
+        return false;
+    }
     return CopyProgramFiles(c, files, DefaultDestination(WindowsDirectory(), c.program.Folder), SourceFolder(c));
 }
 
@@ -93,7 +117,7 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
 {
     ChangeToCdRoot(c.cdRoot);
     // The dialog takes only a destination the copy may go to.
-    CCopyDialog dialog(&c.owner, c.program.Name, defaultDestination, c.program.SizeBytes);
+    CCopyDialog dialog(&c.owner, c.program.Name, defaultDestination, c.program.SizeBytes, c.document.CatalogTitle);
     if (dialog.DoModal() != IDOK)
         return false;
     std::string destination = dialog.m_destination;
@@ -108,21 +132,37 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     if (!MayReplace(c, ExistingTargets(files, source, destination), destination))
         return false;
 
+    // Every step is noted before it is taken, so that a crash loses nothing.
+    CJournal journal;
+    if (!journal.Begin({{kJournalCopy, c.document.CatalogTitle, c.program.Name, destination}})) {
+        TellCopy(c, Text(IDS_JOURNAL_FAILED, {journal.Path(), SystemErrorText(::GetLastError())}));
+        return false;
+    }
     CopyOutcome outcome;
     {
         CWaitCursor wait;
-        CProgressDialog progress(&c.owner, Text(IDS_COPYING, {c.program.Name}), files.Count(), files.TotalBytes(), true,
-                                 [&](WorkProgress& sink) { outcome = CopyTree(files, source, destination, sink); });
+        CProgressDialog progress(
+            &c.owner, Text(IDS_COPYING, {c.program.Name}), files.Count(), files.TotalBytes(), true,
+            [&](WorkProgress& sink) { outcome = CopyTree(files, source, destination, sink, &journal); });
         progress.DoModal();
     }
     ChangeToCdRoot(c.cdRoot);
+    if (outcome.status != CopyOutcome::Done)
+        journal.Finish();  // taken back
     switch (outcome.status) {
     case CopyOutcome::Cancelled:
         TellCopy(c, Text(IDS_COPY_CANCELLED, {c.program.Name}) + PutBackText(outcome));
         return false;
     case CopyOutcome::Failed:
-        TellCopy(c, Text(IDS_COPY_FAILED, {outcome.failedFile, SystemErrorText(outcome.error)}) +
-                        PutBackText(outcome));
+        if (outcome.notesFailed)
+            TellCopy(c, Text(IDS_JOURNAL_FAILED_DURING, {journal.Path(), SystemErrorText(outcome.error)}) +
+                            PutBackText(outcome));
+        else if (!outcome.failedFolder.empty())
+            TellCopy(c, Text(IDS_FOLDER_NOT_MADE, {outcome.failedFolder, SystemErrorText(outcome.error)}) +
+                            PutBackText(outcome));
+        else
+            TellCopy(c, Text(IDS_COPY_FAILED, {outcome.failedFile, SystemErrorText(outcome.error)}) +
+                            PutBackText(outcome));
         return false;
     case CopyOutcome::Done:
         break;
@@ -133,14 +173,131 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, destination)) {
         DWORD error = ::GetLastError();  // before anything else can change it
         TakeBack(outcome);
+        journal.Finish();
         TellCopy(c, Text(IDS_COPY_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}) + PutBackText(outcome));
         return false;
     }
     DropSetAside(outcome);
+    journal.Finish();
     c.program.InstalledFolder = destination;
     std::string copied = LoadMessage(IDS_COPIED);
     c.owner.MessageBox(c.program.Name + copied + destination, copied, MB_OK);
     return true;
+}
+
+namespace {
+
+// Why the register's folder is one no copy may be, as a sentence; empty when
+// it may be deleted from.
+std::string RefusedCopyFolder(const std::string& folder)
+{
+    switch (CheckFolder(folder, std::string::npos)) {
+    case DestinationFault::DriveRoot:
+        return LoadOwnText(IDS_REASON_ROOT);
+    case DestinationFault::WindowsFolder:
+        return LoadOwnText(IDS_REASON_WINDOWS);
+    case DestinationFault::NotFullPath:
+    case DestinationFault::DevicePath:
+        return LoadOwnText(IDS_REASON_NOT_FULL);
+    case DestinationFault::TooLong:
+    case DestinationFault::None:
+        break;
+    }
+    return std::string();
+}
+
+// The other copies the register names whose folders overlap `top`: what of
+// the delete's plan is theirs. A copy of this CD's claims what a copy of its
+// CD folder would bring; one of another CD, whose tree cannot be seen, its
+// whole folder.
+class OtherCopies {
+public:
+    OtherCopies(const ActionContext& c, const std::string& top)
+    {
+        for (const RecordedCopy& other : RecordedCopies()) {
+            if (SameProfileName(other.CatalogTitle, c.document.CatalogTitle) &&
+                SameProfileName(other.ProgramName, c.program.Name))
+                continue;
+            FolderReading folder = ReadFolder(other.Folder);
+            if (folder.full.empty() || !FoldersOverlap(top, folder.full))
+                continue;
+            Claim claim{other, folder.full, false, {}};
+            if (SameProfileName(other.CatalogTitle, c.document.CatalogTitle))
+                for (const ProgramRecord& program : c.document.Programs)
+                    if (SameProfileName(program.Name, other.ProgramName) && IsPlainFolderPath(program.Folder))
+                        claim.treeKnown = TreeOf(c, program, folder.full, claim.paths);
+            m_claims.push_back(std::move(claim));
+        }
+    }
+
+    // Whether a path of the delete is another copy's; the first such copy.
+    const RecordedCopy* Holder(const std::string& path) const
+    {
+        for (const Claim& claim : m_claims) {
+            bool held = claim.treeKnown ? claim.paths.count(JournalKey(ComparableFolder(path))) > 0
+                                        : IsWithinFolder(ComparableFolder(path), ComparableFolder(claim.full));
+            if (held)
+                return &claim.copy;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Claim {
+        RecordedCopy copy;
+        std::string full;
+        bool treeKnown;
+        std::set<std::string> paths;  // JournalKey of each file and folder a copy of its CD folder brings
+    };
+
+    static bool TreeOf(const ActionContext& c, const ProgramRecord& program, const std::string& full,
+                       std::set<std::string>& paths)
+    {
+        std::string source = c.cdRoot + "\\" + c.document.CollectionFolder + "\\PROGRAMS\\" + program.Folder + "\\";
+        FileList files;
+        if (!CollectFiles(files, source))
+            return false;
+        DeletePlan plan = PlanDelete(files, source.size(), full, WindowsDirectory(), program.Folder);
+        for (const std::string& file : plan.Files)
+            paths.insert(JournalKey(ComparableFolder(file)));
+        for (const std::string& folder : plan.Folders)
+            paths.insert(JournalKey(ComparableFolder(folder)));
+        return true;
+    }
+
+    std::vector<Claim> m_claims;
+};
+
+}  // namespace
+
+bool DeleteCopy(const ActionContext& c, FileList& files)
+{
+    ChangeToCdRoot(c.cdRoot);
+    // Another program may have deleted or moved the copy since the screen
+    // was shown: the register says where it is now.
+    std::string folder =
+        ReadInstalledFolderNow(c.document.CatalogTitle, c.program.Name).value_or(c.program.InstalledFolder);
+    c.program.InstalledFolder = folder;
+    if (!NamesHardDiskCopy(folder)) {
+        TellDelete(c, Text(IDS_DELETE_GONE, {c.program.Name}));
+        return true;
+    }
+    std::string refused = RefusedCopyFolder(folder);
+    if (!refused.empty()) {
+        std::string question = Text(IDS_DELETE_REFUSED, {folder, c.program.Name, refused});
+        if (c.owner.MessageBox(question, LoadMessage(IDS_DELETED_CAPTION), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+            return false;
+        if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string())) {
+            DWORD error = ::GetLastError();
+            TellDelete(c, Text(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
+            return false;
+        }
+        c.program.InstalledFolder.clear();
+        return true;
+    }
+    if (!ConfirmDelete(c, folder))
+        return false;
+    return DeleteFromHardDisk(c, files);
 }
 
 bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
@@ -154,23 +311,54 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
         TellDelete(c, Text(IDS_DELETE_WITHOUT_CD, {source, c.program.InstalledFolder}));
         return false;
     }
+    FolderReading folder = ReadFolder(c.program.InstalledFolder);
+    std::string top = folder.full.empty() ? c.program.InstalledFolder : folder.full;
+    DeletePlan plan = PlanDelete(files, source.size(), top, WindowsDirectory(), c.program.Folder);
+    OtherCopies others(c, top);
+    DeleteSorting sorting =
+        SortDelete(plan, top, [&](const std::string& path) { return others.Holder(path) != nullptr; });
+
+    // The plan is noted whole before the first file goes.
+    std::vector<std::vector<std::string>> notes = {{kJournalDelete, c.document.CatalogTitle, c.program.Name, top}};
+    for (size_t i = 0; i < sorting.Remove.Files.size(); ++i)
+        notes.push_back({kJournalFile, sorting.Remove.Files[i], std::to_string(sorting.Remove.FromCd[i].SizeBytes),
+                         std::to_string(sorting.Remove.FromCd[i].LastWrite)});
+    for (const std::string& empty : sorting.Remove.Folders)
+        notes.push_back({kJournalEmpty, empty});
+    CJournal journal;
+    if (!journal.Begin(notes)) {
+        TellDelete(c, Text(IDS_JOURNAL_FAILED, {journal.Path(), SystemErrorText(::GetLastError())}));
+        return false;
+    }
     // The entry goes first: a copy the register still held would show as
     // there after a restart, with its files gone.
     if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string())) {
         DWORD error = ::GetLastError();
+        journal.Finish();
         TellDelete(c, Text(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
         return false;
     }
-    DeletePlan plan =
-        PlanDelete(files, source.size(), c.program.InstalledFolder, WindowsDirectory(), c.program.Folder);
     {
         CWaitCursor wait;
-        CProgressDialog progress(&c.owner, Text(IDS_DELETING, {c.program.Name}), plan.Files.size(), 0, false,
-                                 [&](WorkProgress& sink) { DeleteTree(plan, sink); });
+        CProgressDialog progress(&c.owner, Text(IDS_DELETING, {c.program.Name}), sorting.Remove.Files.size(), 0,
+                                 false, [&](WorkProgress& sink) { DeleteTree(sorting.Remove, sink); });
         progress.DoModal();
     }
+    journal.Finish();
     ChangeToCdRoot(c.cdRoot);
     c.program.InstalledFolder.clear();
-    c.owner.MessageBox(c.program.Name + LoadMessage(IDS_DELETED), LoadMessage(IDS_DELETED_CAPTION), MB_OK);
+
+    std::string report = c.program.Name + LoadMessage(IDS_DELETED);
+    if (!sorting.Changed.empty())
+        report += Text(IDS_KEPT_CHANGED,
+                       {std::to_string(sorting.Changed.size()), NamedFiles(sorting.Changed, top, kNamedKept)});
+    if (!sorting.OtherCopy.empty()) {
+        const RecordedCopy* holder = others.Holder(sorting.OtherCopy.front());
+        report += Text(IDS_KEPT_OTHER_COPY, {std::to_string(sorting.OtherCopy.size()), holder->ProgramName,
+                                             holder->Folder});
+    }
+    while (!report.empty() && report.back() == '\n')
+        report.pop_back();
+    c.owner.MessageBox(report, LoadMessage(IDS_DELETED_CAPTION), MB_OK);
     return true;
 }

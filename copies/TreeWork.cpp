@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "copies/JournalText.h"
 #include "framework/FileSystem.h"
 
 namespace {
@@ -37,6 +38,30 @@ private:
     HANDLE m_handle;
 };
 
+uint64_t TimeOf(const FILETIME& time) { return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime; }
+
+bool IsLink(const std::string& path)
+{
+    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// A file's size and last write as the disk has them now; false when it is
+// no plain file.
+bool FileFigures(const std::string& path, uint64_t& size, uint64_t& lastWrite)
+{
+    WIN32_FIND_DATAA data{};
+    HANDLE find = ::FindFirstFileA(path.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(find);
+    if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    lastWrite = TimeOf(data.ftLastWriteTime);
+    return true;
+}
+
 void CollectFrom(FileList& files, const std::string& folder)
 {
     Listing listing(JoinFolder(folder, "*.*"));
@@ -50,7 +75,7 @@ void CollectFrom(FileList& files, const std::string& folder)
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             CollectFrom(files, JoinFolder(folder, name));
         else
-            files.Add({folder, name, entry.nFileSizeLow});
+            files.Add({folder, name, entry.nFileSizeLow, TimeOf(entry.ftLastWriteTime)});
     } while (listing.Next());
 }
 
@@ -82,16 +107,39 @@ bool CollectFiles(FileList& files, const std::string& folder)
     return true;
 }
 
-bool MakeFolderChain(const std::string& path, std::vector<std::string>* made)
+bool PassesThroughLink(const std::string& top, const std::string& path)
+{
+    std::string base = WithoutTrailingBackslash(top);
+    if (IsLink(base) || IsLink(path))
+        return true;
+    if (!IsWithinFolder(path, base))
+        return false;
+    for (size_t at = path.find('\\', base.size() + 1); at != std::string::npos; at = path.find('\\', at + 1))
+        if (IsLink(path.substr(0, at)))
+            return true;
+    return false;
+}
+
+bool MakeFolderChain(const std::string& path, std::vector<std::string>* made, WorkNotes* notes, std::string* failed)
 {
     std::string folder = WithoutTrailingBackslash(path);
     if (folder.empty() || IsExistingFolder(folder))
         return !folder.empty();
     size_t slash = folder.rfind('\\');
-    if (slash != std::string::npos && slash > 0)
-        MakeFolderChain(folder.substr(0, slash), made);
-    if (!::CreateDirectoryA(folder.c_str(), nullptr))
-        return IsExistingFolder(folder);
+    if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':' &&
+        !MakeFolderChain(folder.substr(0, slash), made, notes, failed))
+        return false;
+    if (notes && !notes->Note({kJournalFolder, folder}))
+        return false;
+    if (!::CreateDirectoryA(folder.c_str(), nullptr)) {
+        DWORD error = ::GetLastError();
+        if (IsExistingFolder(folder))
+            return true;
+        if (failed)
+            *failed = folder;
+        ::SetLastError(error);
+        return false;
+    }
     if (made)
         made->push_back(folder);
     return true;
@@ -109,14 +157,21 @@ std::vector<std::string> ExistingTargets(const FileList& files, const std::strin
 }
 
 CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,
-                     WorkProgress& progress)
+                     WorkProgress& progress, WorkNotes* notes)
 {
     CopyOutcome outcome;
+    outcome.destination = destination;
     auto undo = [&](CopyOutcome::Status status) {
         TakeBack(outcome);
         outcome.status = status;
         return outcome;
     };
+    auto notesFailed = [&]() {
+        outcome.notesFailed = true;
+        outcome.error = ::GetLastError();
+        return undo(CopyOutcome::Failed);
+    };
+    auto note = [&](std::vector<std::string> fields) { return !notes || notes->Note(fields); };
     std::vector<std::string> targets = CopyTargets(files, sourceRoot.size(), destination);
     // A name to keep a replaced file under must be none that the copy writes.
     std::set<std::string> written;
@@ -132,21 +187,44 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
         std::string source = JoinFolder(entry.Folder, entry.Name);
         progress.Report(target, filesDone, bytesDone);
 
-        MakeFolderChain(TargetFolder(destination, entry.Folder, sourceRoot.size()), &outcome.madeFolders);
+        std::string failedFolder;
+        if (!MakeFolderChain(TargetFolder(destination, entry.Folder, sourceRoot.size()), &outcome.madeFolders, notes,
+                             &failedFolder)) {
+            if (failedFolder.empty())
+                return notesFailed();
+            outcome.failedFolder = failedFolder;
+            outcome.error = ::GetLastError();
+            return undo(CopyOutcome::Failed);
+        }
+        SetAside* replaced = nullptr;
         if (Exists(target) && !IsExistingFolder(target)) {
             std::string aside = AsideName(target, written);
+            if (!note({kJournalAside, target, aside}))
+                return notesFailed();
             if (!::MoveFileA(target.c_str(), aside.c_str())) {
                 outcome.failedFile = target;
                 outcome.error = ::GetLastError();
                 return undo(CopyOutcome::Failed);
             }
             outcome.replaced.push_back({target, aside});
-        } else if (!Exists(target)) {
-            outcome.newFiles.push_back(target);
+            replaced = &outcome.replaced.back();
+        } else if (!note({kJournalNew, target})) {
+            return notesFailed();
         }
-        if (!::CopyFileA(source.c_str(), target.c_str(), TRUE)) {
+        bool copied = ::CopyFileA(source.c_str(), target.c_str(), TRUE) != FALSE;
+        DWORD error = copied ? 0 : ::GetLastError();
+        // Fail-if-exists: unless it found the name taken, what is there now
+        // is the copy's own, whole or in part.
+        bool someoneElses = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+        if (someoneElses)
+            note({kJournalNotMine, target});
+        else if (replaced)
+            replaced->written = true;
+        else if (copied || Exists(target))
+            outcome.newFiles.push_back(target);
+        if (!copied) {
             outcome.failedFile = target;
-            outcome.error = ::GetLastError();
+            outcome.error = error;
             return undo(CopyOutcome::Failed);
         }
         ClearReadOnly(target);  // files from the CD are read-only
@@ -164,10 +242,16 @@ void TakeBack(CopyOutcome& copy)
         ClearReadOnly(file);
         ::DeleteFileA(file.c_str());
     };
+    // Nothing is taken through a link that has come into the copy's place.
+    auto reachable = [&](const std::string& file) {
+        return copy.destination.empty() || !PassesThroughLink(copy.destination, file);
+    };
     for (auto file = copy.newFiles.rbegin(); file != copy.newFiles.rend(); ++file)
-        remove(*file);
+        if (reachable(*file))
+            remove(*file);
     for (auto kept = copy.replaced.rbegin(); kept != copy.replaced.rend(); ++kept) {
-        remove(kept->target);
+        if (kept->written && reachable(kept->target))
+            remove(kept->target);
         if (!::MoveFileA(kept->aside.c_str(), kept->target.c_str()))
             copy.notPutBack.push_back(*kept);
     }
@@ -181,6 +265,30 @@ void DropSetAside(const CopyOutcome& copy)
         ClearReadOnly(kept.aside);
         ::DeleteFileA(kept.aside.c_str());
     }
+}
+
+DeleteSorting SortDelete(const DeletePlan& plan, const std::string& top,
+                         const std::function<bool(const std::string& path)>& othersHold)
+{
+    DeleteSorting sorting;
+    for (size_t i = 0; i < plan.Files.size(); ++i) {
+        const std::string& file = plan.Files[i];
+        uint64_t size = 0, lastWrite = 0;
+        if (PassesThroughLink(top, file) || !FileFigures(file, size, lastWrite))
+            continue;
+        if (othersHold(file)) {
+            sorting.OtherCopy.push_back(file);
+        } else if (!IsUnchangedCopy(size, lastWrite, plan.FromCd[i].SizeBytes, plan.FromCd[i].LastWrite)) {
+            sorting.Changed.push_back(file);
+        } else {
+            sorting.Remove.Files.push_back(file);
+            sorting.Remove.FromCd.push_back(plan.FromCd[i]);
+        }
+    }
+    for (const std::string& folder : plan.Folders)
+        if (!PassesThroughLink(top, folder) && !othersHold(folder))
+            sorting.Remove.Folders.push_back(folder);
+    return sorting;
 }
 
 void DeleteTree(const DeletePlan& plan, WorkProgress& progress)

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,27 +22,51 @@ protected:
     ~WorkProgress() = default;
 };
 
+// Where a copy or a delete notes each step before it takes it, so that a
+// start after a crash can finish the work; false when the note could not
+// be written, and the step must not be taken.
+class WorkNotes {
+public:
+    virtual bool Note(const std::vector<std::string>& fields) = 0;
+
+protected:
+    ~WorkNotes() = default;
+};
+
+// Whether `path`, or a folder between `top` (itself included) and it, is a
+// link (a junction, a symbolic link: a reparse point), through which work
+// on the copy would reach files that are not the copy's.
+bool PassesThroughLink(const std::string& top, const std::string& path);
+
 // Appends every file of the tree below `folder` (hidden and system files
 // too), a subfolder's files where the subfolder comes in its parent's
 // listing. False, with nothing added, when `folder` cannot be listed.
 bool CollectFiles(FileList& files, const std::string& folder);
 
 // Makes `path` and every missing folder above it; the folders it made are
-// appended to `made`, outermost first. False when the path still is no folder.
-bool MakeFolderChain(const std::string& path, std::vector<std::string>* made = nullptr);
+// appended to `made`, outermost first, each noted before it is made. False
+// when the path still is no folder, with the folder that could not be made
+// in `failed` and the system's error last.
+bool MakeFolderChain(const std::string& path, std::vector<std::string>* made = nullptr, WorkNotes* notes = nullptr,
+                     std::string* failed = nullptr);
 
 // A file of the destination that a copy replaced, and the name beside it
-// under which it is kept until the copy has ended.
+// under which it is kept until the copy has ended; `written` once the copy
+// has written the target.
 struct SetAside {
     std::string target;
     std::string aside;
+    bool written = false;
 };
 
 struct CopyOutcome {
     enum Status { Done, Cancelled, Failed };
     Status status = Done;
-    std::string failedFile;  // the target that could not be written
+    std::string failedFile;    // the target that could not be written
+    std::string failedFolder;  // or the folder that could not be made
+    bool notesFailed = false;  // or the notes could not be written
     DWORD error = 0;
+    std::string destination;
     // What the copy made: the files that were not there before, and the
     // folders, outermost first; and the files it replaced, kept aside.
     std::vector<std::string> newFiles;
@@ -65,11 +90,27 @@ void DropSetAside(const CopyOutcome& copy);
 // Copies every file of `files`, a walk of `sourceRoot` (ending in a
 // backslash), into `destination`, keeping the tree. A file that is there
 // already (a read-only one too) is renamed beside itself first and kept so
-// until TakeBack or DropSetAside; every copied file ends writable. A cancel
-// stops the copy after the current file, and the first file that cannot be
-// copied or set aside stops it; either way the copy is taken back.
+// until TakeBack or DropSetAside; every copied file ends writable. A file
+// counts as the copy's once the copy has written it. A cancel stops the
+// copy after the current file, and the first file or folder that cannot be
+// made or set aside, or a note that cannot be written, stops it; either way
+// the copy is taken back. Each step is noted in `notes` first, when given.
 CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,
-                     WorkProgress& progress);
+                     WorkProgress& progress, WorkNotes* notes = nullptr);
+
+// What a delete leaves of its plan: files changed since the copy, and files
+// of another copy in the same place.
+struct DeleteSorting {
+    DeletePlan Remove;                  // the copy's own files, and the folders to try
+    std::vector<std::string> Changed;   // kept: changed since the copy
+    std::vector<std::string> OtherCopy; // kept: another recorded copy's
+};
+// Sorts a plan by what lies on the disk now: a file is removed only where it
+// is still the copy's (IsUnchangedCopy), reached through no link, and not
+// one that `othersHold` claims; a folder only where it is no link and no
+// other copy's. Files that are not there are left out.
+DeleteSorting SortDelete(const DeletePlan& plan, const std::string& top,
+                         const std::function<bool(const std::string& path)>& othersHold);
 
 // Deletes the files of the plan (a read-only or busy one stays), then
 // removes its folders where they are empty.

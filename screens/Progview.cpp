@@ -108,7 +108,7 @@ void Progview::OnCopy()
         if (!NamesHardDiskCopy(c.program.InstalledFolder)) {
             if (CopyToHardDisk(c, m_fileList))
                 ShowHardDiskButtons();
-        } else if (ConfirmDelete(c) && DeleteFromHardDisk(c, m_fileList)) {
+        } else if (DeleteCopy(c, m_fileList)) {
             ShowCdButtons(c.program.CdRunEntry);
         }
     });

@@ -128,6 +128,49 @@ TEST(CdcheckCatalogText, ComparesNamesAsTheRegisterDoes)
     EXPECT_EQ(check.findings[0].line, 4);
 }
 
+// The register VORNE.INI holds each copy under the title as a section and
+// the name as a key; the ones it cannot hold are errors, and warnings in a
+// record the count leaves out.
+TEST(CdcheckCatalogText, FindsTheNamesAndTitlesTheRegisterCannotHold)
+{
+    const std::string rest = ",,,,,,DOS,,,,,,,,,,\r\n";
+    const struct {
+        std::string catalog;
+        std::vector<std::string> found;  // severity, kind and line of each finding
+        const char* messageHas;          // in each message about the register
+    } cases[] = {
+        {"T,CD,1\r\nChess" + rest, {}, ""},
+        {"Best=CD;[1,CD,2\r\na;b [2]" + rest + "]Chess" + rest, {}, ""},
+        {"T,CD,1\r\nBest=Game" + rest, {"error unstorable-name 2"}, "it holds \"=\""},
+        {"T,CD,1\r\n ;Chess" + rest, {"error unstorable-name 2"}, "a comment"},
+        {"T,CD,1\r\n[Chess" + rest, {"error unstorable-name 2"}, "starts with \"[\""},
+        {"T,CD,1\r\nChess\rTutor" + rest, {"error unstorable-name 2"}, "a line break"},
+        {"T,CD,2\r\n" + rest + "  " + rest, {"error unstorable-name 2", "error unstorable-name 3"}, "empty"},
+        {"Shareware ]98,CD,1\r\nChess" + rest, {"error unstorable-title 1"}, "it holds \"]\""},
+        {"Shareware 98 ,CD,1\r\nChess" + rest, {"error unstorable-title 1"}, "ends with a blank"},
+        {",CD,1\r\nChess" + rest, {"error unstorable-title 1"}, "every program"},
+        {"T,CD,1\r\nChess" + rest + "Best=Game" + rest, {"error left-out-record 3", "warning unstorable-name 3"},
+         "Copy would refuse the program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.catalog);
+        const CatalogCheck check = CheckCatalogText(c.catalog, CompareIgnoringAsciiCase);
+        std::vector<std::string> found;
+        for (const Finding& f : check.findings) {
+            found.push_back(std::string(f.severity == Severity::Error ? "error " : "warning ") + f.kind + " " +
+                            std::to_string(f.line));
+            if (f.kind.rfind("unstorable-", 0) == 0) {
+                EXPECT_NE(f.message.find("the register VORNE.INI keeps each copy under the CD's title and the "
+                                         "program's name"),
+                          std::string::npos)
+                    << f.message;
+                EXPECT_NE(f.message.find(c.messageHas), std::string::npos) << f.message;
+            }
+        }
+        EXPECT_EQ(found, c.found);
+    }
+}
+
 TEST(CdcheckOptions, ReadsTheCommandLine)
 {
     const struct {

@@ -50,6 +50,17 @@ bool TakesAWrite(const std::string& path, DWORD disposition)
     return wrote;
 }
 
+// Whether a file opens for writing; nothing is written, so a delete still
+// knows it as the copy's.
+bool OpensForWriting(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
 // The path each running process of that file name was started from.
 std::vector<std::string> ImagesOfProcessesNamed(const std::string& fileName)
 {
@@ -144,7 +155,7 @@ TEST_F(CdDrive, TheProgramRunsFromTheDiscAndCopiesRunsAndDeletesAProgram)
         std::string copied = std::string(kCopyFolder) + "\\" + file;
         EXPECT_EQ(ReadFileAt(copied), ReadFileAt(std::string("D:\\SHARE\\PROGRAMS\\BUDGET\\") + file));
         EXPECT_FALSE(ReadOnly(copied));
-        EXPECT_TRUE(TakesAWrite(copied, OPEN_EXISTING));
+        EXPECT_TRUE(OpensForWriting(copied));
     }
 
     // Run starts the copy.

@@ -111,12 +111,14 @@ protected:
         Answer(dialog);
     }
 
-    // Presses Copy on a program with a copy and confirms the delete.
-    void Delete(const std::string& name)
+    // Presses Copy on a program with a copy in `folder` and confirms the
+    // delete; the question names the folder.
+    void Delete(const std::string& name, const std::string& folder)
     {
         PressButton(Button(kCopy));
         HWND question = program->WaitForDialogTitled(kDeleteCaption);
-        ExpectBox(question, kDeleteCaption, "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?");
+        ExpectBox(question, kDeleteCaption,
+                  "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?\n\n" + folder);
         Answer(question);
         HWND report = program->WaitForDialogTitled(kDeletedCaption);
         ExpectBox(report, kDeletedCaption, name + " Termino de borrar ");
@@ -191,7 +193,7 @@ TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
     ExpectFaces("rhd", "del");
 
     // The record holds the copy too: the next Copy asks to delete it.
-    Delete("A Alpha");
+    Delete("A Alpha", "C:\\VTALPHA");
     EXPECT_FALSE(FileExists("C:\\VTALPHA"));
     EXPECT_EQ(Registered("A Alpha"), "");
     ExpectFaces("rcd", "cop");
@@ -214,7 +216,7 @@ TEST_F(Copies, AfterADeleteRunFollowsTheLengthOfTheCdRunEntry)
         }
         CopyTo();
         Answer(program->WaitForDialogTitled(kCopied));
-        Delete(c.name);
+        Delete(c.name, std::string("C:\\") + (c.row == Four ? "VTFOUR" : "VTFIVE"));
         EXPECT_EQ(IsWindowEnabled(Button(kRun)) != FALSE, c.runEnabled);
     }
 }
@@ -382,7 +384,7 @@ TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
     Answer(program->WaitForDialogTitled(kCopied));
     EXPECT_EQ(ReadFileAt(elsewhere + "\\DATA\\PART3.DAT"), std::string(400 << 10, 'p'));
     EXPECT_EQ(Registered("G Sixth"), elsewhere);
-    Delete("G Sixth");
+    Delete("G Sixth", elsewhere);
     EXPECT_FALSE(FileExists(elsewhere));
 }
 
@@ -434,7 +436,7 @@ TEST_F(Copies, RefusedDestinationsKeepTheDialogOpenWithTheTextAsTyped)
     program.reset();
     Open(Alpha);
     ExpectFaces("rhd", "del");
-    Delete("A Alpha");
+    Delete("A Alpha", longest);
     EXPECT_FALSE(FileExists(longest));
 }
 
@@ -531,7 +533,7 @@ TEST_F(Copies, AFolderOfTwoLevelsIsCopiedAndDeletedWhole)
     EXPECT_EQ(Registered("H Arcade"), "C:\\VTARCADE\\PACMAN");
     ExpectFaces("rhd", "del");
 
-    Delete("H Arcade");
+    Delete("H Arcade", "C:\\VTARCADE\\PACMAN");
     EXPECT_FALSE(FileExists("C:\\VTARCADE"));
     EXPECT_EQ(Registered("H Arcade"), "");
     ExpectFaces("rcd", "cop");
@@ -654,7 +656,7 @@ TEST_F(Copies, DeleteLeavesTheUsersFilesAndClearsTheEntryAnyway)
     Answer(program->WaitForDialogTitled(kCopied));
     WriteFileAt("C:\\VTALPHA\\DATA\\MINE.TXT", "the user's");
     SetFileAttributesA("C:\\VTALPHA\\PROGRAM.EXE", FILE_ATTRIBUTE_READONLY);  // the user's choice
-    Delete("A Alpha");
+    Delete("A Alpha", "C:\\VTALPHA");
     EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\MINE.TXT"), "the user's");
     EXPECT_TRUE(FileExists("C:\\VTALPHA\\PROGRAM.EXE"));
     EXPECT_FALSE(FileExists("C:\\VTALPHA\\DATA\\LEVELS.DAT"));
@@ -667,7 +669,7 @@ TEST_F(Copies, DeleteOfACopyThatIsGoneStillClearsTheEntry)
     WritePrivateProfileStringA(kTitle, "A Alpha", "C:\\VTALPHA", "VORNE.INI");
     Open(Alpha);
     ExpectFaces("rhd", "del");
-    Delete("A Alpha");
+    Delete("A Alpha", "C:\\VTALPHA");
     EXPECT_EQ(Registered("A Alpha"), "");
     ExpectFaces("rcd", "cop");
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "actions/CommandLines.h"
 #include "common/TempFolder.h"
@@ -96,10 +97,107 @@ TEST(CopyPlan, DestinationsTheDialogRefuses)
         {"C:\\WINDOWS\\.\\CHESS", "C:\\WINDOWS\\CHESS", DestinationFault::WindowsFolder},
         {"C:\\WINDOWS2", "C:\\WINDOWS2", DestinationFault::None},
         {"C:\\WINDOWS.OLD\\X", "C:\\WINDOWS.OLD\\X", DestinationFault::None},
+        // The Windows directory by the names Windows opens it by.
+        {"C:\\WINDOWS.", "C:\\WINDOWS.", DestinationFault::WindowsFolder},
+        {"C:\\WINDOWS \\X", "C:\\WINDOWS \\X", DestinationFault::WindowsFolder},
+        {"C:\\WINDOWS\\.", "C:\\WINDOWS", DestinationFault::WindowsFolder},
+        // A device prefix left on is refused; the dialog takes it off first.
+        {"\\\\?\\C:\\GAMES", "\\\\?\\C:\\GAMES", DestinationFault::DevicePath},
+        {"\\\\.\\C:\\GAMES", "\\\\.\\C:\\GAMES", DestinationFault::DevicePath},
+        {"\\\\?\\Volume{1}\\GAMES", "\\\\?\\Volume{1}\\GAMES", DestinationFault::DevicePath},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.destination);
         EXPECT_EQ(CheckDestination(c.destination, c.full, "C:\\WINDOWS", 127), c.fault);
+    }
+}
+
+// Every spelling that reaches a folder through the system's device
+// namespace is read as its plain form, or refused when it names no drive
+// and no share.
+TEST(CopyPlan, DevicePrefixesComeOffOrAreRefused)
+{
+    struct {
+        const char* folder;
+        const char* plain;  // null: refused
+    } const cases[] = {
+        {"C:\\GAMES", "C:\\GAMES"},
+        {"\\\\server\\share\\X", "\\\\server\\share\\X"},
+        {"\\\\?\\C:\\windows\\X", "C:\\windows\\X"},
+        {"\\\\?\\c:\\WINDOWS", "c:\\WINDOWS"},
+        {"\\\\.\\C:\\windows\\X", "C:\\windows\\X"},
+        {"\\??\\C:\\windows", "C:\\windows"},
+        {"//?/C:/windows", "C:\\windows"},
+        {"\\\\?\\C:", "C:\\"},
+        {"\\\\?\\UNC\\server\\share\\X", "\\\\server\\share\\X"},
+        {"\\\\?\\unc\\server\\share", "\\\\server\\share"},
+        {"\\\\?\\Volume{0b1a}\\GAMES", nullptr},
+        {"\\\\.\\PhysicalDrive0", nullptr},
+        {"\\\\.\\pipe\\x", nullptr},
+        {"\\\\?\\GLOBALROOT\\Device\\X", nullptr},
+        {"\\\\?\\UNC\\", nullptr},
+        {"\\\\?\\", nullptr},
+        {"\\\\.\\CD:\\X", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::optional<std::string> plain = WithoutDevicePrefix(c.folder);
+        ASSERT_EQ(plain.has_value(), c.plain != nullptr);
+        if (c.plain) {
+            EXPECT_EQ(*plain, c.plain);
+        }
+    }
+}
+
+TEST(CopyPlan, FoldersOverlapWhereOneHoldsTheOther)
+{
+    struct {
+        const char* a;
+        const char* b;
+        bool overlap;
+    } const cases[] = {
+        {"C:\\SHARED", "C:\\SHARED", true},
+        {"C:\\SHARED", "c:\\shared\\", true},
+        {"C:\\SHARED\\SUB", "C:\\SHARED", true},
+        {"C:\\SHARED", "C:\\SHARED\\SUB\\DEEP", true},
+        {"C:\\SHARED.", "C:\\SHARED\\SUB", true},
+        {"C:\\SHARED2", "C:\\SHARED", false},
+        {"C:\\SHARE", "C:\\SHARED", false},
+        {"D:\\SHARED", "C:\\SHARED", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(FoldersOverlap(c.a, c.b), c.overlap);
+    }
+}
+
+// A delete takes a file only where it is still what the copy wrote: the CD
+// file's size, and its time within FAT's 2-second steps, or an hour off
+// after a change of summer time on FAT.
+TEST(CopyPlan, AFileIsTheCopysWhileItsSizeAndTimeAreTheCdFiles)
+{
+    constexpr uint64_t kSecond = 10000000;
+    constexpr uint64_t cd = 133000000000000000ull;
+    struct {
+        const char* name;
+        uint64_t size, lastWrite;
+        bool unchanged;
+    } const cases[] = {
+        {"AsCopied", 10, cd, true},
+        {"OnFatOneSecondLater", 10, cd + kSecond, true},
+        {"OnFatTwoSecondsLater", 10, cd + 2 * kSecond, true},
+        {"OnFatOneSecondEarlier", 10, cd - kSecond, true},
+        {"AnHourOffAfterSummerTime", 10, cd + 3600 * kSecond, true},
+        {"AnHourOffTheOtherWay", 10, cd - 3600 * kSecond + kSecond, true},
+        {"WrittenThreeSecondsLater", 10, cd + 3 * kSecond, false},
+        {"WrittenAMinuteLater", 10, cd + 60 * kSecond, false},
+        {"WrittenTwoHoursLater", 10, cd + 7200 * kSecond, false},
+        {"SameTimeOtherSize", 11, cd, false},
+        {"Emptied", 0, cd, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsUnchangedCopy(c.size, c.lastWrite, 10, cd), c.unchanged);
     }
 }
 
@@ -281,12 +379,16 @@ TEST_F(CopyWork, ReplacedFilesAreKeptAsideUntilTheCopyEndsAndComeBackOnATakeBack
     EXPECT_EQ(ReadFileAt(destination + "\\DATA\\LEVELS.DAT"), "levels");
 }
 
-TEST_F(CopyWork, AFileThatCannotBeWrittenStopsTheCopyAndNamesIt)
+// The first folder that cannot be made is what the box names, not a file
+// that could then not be copied into it.
+TEST_F(CopyWork, AFolderThatCannotBeMadeStopsTheCopyAndNamesIt)
 {
     Sink sink;
     CopyOutcome outcome = CopyTree(files, source, "Q:\\NO\\SUCH\\DRIVE", sink);
     EXPECT_EQ(outcome.status, CopyOutcome::Failed);
-    EXPECT_NE(outcome.failedFile.find("Q:\\NO\\SUCH\\DRIVE\\"), std::string::npos);
+    EXPECT_EQ(outcome.failedFolder, "Q:\\NO");
+    EXPECT_EQ(outcome.failedFile, "");
+    EXPECT_TRUE(outcome.newFiles.empty());
     EXPECT_NE(outcome.error, 0u);
     EXPECT_FALSE(SystemErrorText(outcome.error).empty());
     // It stands inside a sentence: no full stop of its own.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "catalog/InstallDoc.h"
+#include "catalog/ProfileKeys.h"
 #include "catalog/Register.h"
 #include "catalog/RegisterPlace.h"
 #include "common/TempFolder.h"
@@ -274,6 +277,115 @@ TEST_F(RegisterTest, DocumentReadsEachProgramsFolderAndKeepsItsRecordsOnASecondN
     ASSERT_EQ(doc.Programs.size(), 2u);
     EXPECT_EQ(doc.ProgramCount, 2);
     EXPECT_EQ(doc.Programs[0].Name, "Alpha");
+}
+
+// How a name or title fares in a profile under Wine. Kept by Wine only:
+// Wine gives it back, but it is refused for Windows' sake (see
+// ProfileKeyFault and ProfileSectionFault).
+enum class Fate { Kept, Lost, KeptByWineOnly };
+
+// A folder with what a copy's folder may hold: blanks, brackets, "=" and ";".
+const char kOddFolder[] = "C:\\GAMES [1]\\A=B;C";
+
+// Whether a scratch profile gives back, after `write` and a fresh read of
+// the file's text, kOddFolder as the key `name` of `section`, both the
+// ways the register reads: the key's own read and the section's whole read.
+bool GivesBackFolder(const std::function<void(const std::string& file)>& write, const std::string& section,
+                     const std::string& name)
+{
+    TempFolder folder;
+    const std::string written = folder.PathOf("written.ini"), read = folder.PathOf("read.ini");
+    write(written);
+    // A copy under another name, so that no profile cached by the write answers.
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, written.c_str());
+    if (!CopyFileA(written.c_str(), read.c_str(), FALSE))
+        return false;
+
+    char value[kRegisterValueChars + 1] = {};
+    GetPrivateProfileStringA(section.c_str(), name.c_str(), "", value, sizeof value, read.c_str());
+    std::vector<char> block(32 * 1024);
+    DWORD length =
+        GetPrivateProfileSectionA(section.c_str(), block.data(), static_cast<DWORD>(block.size()), read.c_str());
+    bool listed = false;
+    const std::string ending = std::string("=") + kOddFolder;
+    for (const char* entry = block.data(); entry < block.data() + length && *entry; entry += strlen(entry) + 1) {
+        const size_t size = strlen(entry);
+        listed = listed || (size >= ending.size() && ending == entry + size - ending.size());
+    }
+    return value == std::string(kOddFolder) && listed;
+}
+
+// The pure rule against the real profile functions: a name or title is
+// storable exactly when the profile gives its entry back.
+TEST(RegisterNames, AreStorableExactlyWhenTheProfileGivesTheirEntryBack)
+{
+    const struct {
+        std::string name;
+        Fate fate;
+    } names[] = {
+        {"Chess", Fate::Kept},
+        {"  Space Invaders\t", Fate::Kept},
+        {"a;b", Fate::Kept},
+        {"a[b]", Fate::Kept},
+        {"]Chess", Fate::Kept},
+        {"Caf\xE9", Fate::Kept},
+        {"\"Quoted\"", Fate::Kept},
+        {"\x01;Chess", Fate::Kept},
+        {"Ctrl\x1AZ", Fate::Kept},
+        {"Tab\tInside", Fate::Kept},
+        {"Best=Game", Fate::Lost},     // key "Best"
+        {"=Game", Fate::Lost},
+        {";Chess", Fate::Lost},        // a comment: the section read leaves it out
+        {" \t\v\f\x1A;Chess", Fate::Lost},
+        {"[Chess]", Fate::Lost},       // a section of its own
+        {"[Chess", Fate::Lost},        // a section up to the folder's "]"
+        {"Chess\rTutor", Fate::Lost},
+        {"Chess\nTutor", Fate::Lost},
+        {"Chess\r", Fate::Lost},
+        {"", Fate::KeptByWineOnly},    // Windows' ANSI profile functions fail on an empty key
+        {" \t", Fate::KeptByWineOnly},
+        {"\rChess", Fate::KeptByWineOnly},  // Wine cuts a leading line break off as a blank
+    };
+    for (const auto& c : names) {
+        SCOPED_TRACE("name \"" + c.name + "\"");
+        auto write = [&](const std::string& file) {
+            WritePrivateProfileStringA("Names", "Before", "C:\\BEFORE", file.c_str());
+            WritePrivateProfileStringA("Names", c.name.c_str(), kOddFolder, file.c_str());
+            WritePrivateProfileStringA("Names", "After", "C:\\AFTER", file.c_str());
+        };
+        EXPECT_EQ(GivesBackFolder(write, "Names", c.name), c.fate != Fate::Lost);
+        EXPECT_EQ(IsStorableProfileKey(c.name), c.fate == Fate::Kept);
+    }
+
+    const struct {
+        std::string title;
+        Fate fate;
+    } titles[] = {
+        {"Shareware 98", Fate::Kept},
+        {"Best=Games", Fate::Kept},
+        {";Games", Fate::Kept},
+        {"[Games", Fate::Kept},
+        {"Caf\xE9 CD", Fate::Kept},
+        {"Shareware\r98", Fate::Lost},
+        {"Shareware 98\n", Fate::Lost},
+        {" Shareware 98", Fate::Lost},  // the section read does not cut the blanks off
+        {"Shareware 98\t", Fate::Lost},
+        {" ", Fate::Lost},
+        // Wine ends a section's name at its last "]", Windows at its first.
+        {"Shareware ]98", Fate::KeptByWineOnly},
+        {"[Shareware]", Fate::KeptByWineOnly},
+        {"", Fate::KeptByWineOnly},  // Wine keeps its keys before the first section, Windows under "[]"
+    };
+    for (const auto& c : titles) {
+        SCOPED_TRACE("title \"" + c.title + "\"");
+        auto write = [&](const std::string& file) {
+            WritePrivateProfileStringA("Before", "Chess", "C:\\BEFORE", file.c_str());
+            WritePrivateProfileStringA(c.title.c_str(), "Chess", kOddFolder, file.c_str());
+            WritePrivateProfileStringA("After", "Chess", "C:\\AFTER", file.c_str());
+        };
+        EXPECT_EQ(GivesBackFolder(write, c.title, "Chess"), c.fate != Fate::Lost);
+        EXPECT_EQ(IsStorableProfileSection(c.title), c.fate == Fate::Kept);
+    }
 }
 
 }  // namespace

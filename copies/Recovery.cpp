@@ -1,0 +1,168 @@
+#include "copies/Recovery.h"
+
+#include <windows.h>
+
+#include "actions/CommandLines.h"
+#include "catalog/Register.h"
+#include "copies/CopyPlan.h"
+#include "copies/Journal.h"
+#include "copies/JournalText.h"
+#include "resources/Messages.h"
+#include "resources/resource.h"
+
+namespace {
+
+// The most a journal can hold: a delete of a very large tree.
+constexpr DWORD kMostJournalBytes = 64u << 20;
+
+bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void RemoveFile(const std::string& file)
+{
+    DWORD attributes = ::GetFileAttributesA(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return;
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        ::SetFileAttributesA(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    ::DeleteFileA(file.c_str());
+}
+
+// Whether the register holds `folder` for the program now.
+bool Recorded(const JournalContents& journal)
+{
+    std::string folder = ReadInstalledFolder(journal.CatalogTitle, journal.ProgramName);
+    return NamesHardDiskCopy(folder) &&
+           JournalKey(ComparableFolder(folder)) == JournalKey(ComparableFolder(journal.Folder));
+}
+
+void FinishCopy(const JournalContents& journal, RecoveredWork& done)
+{
+    auto reachable = [&](const std::string& file) { return !PassesThroughLink(journal.Folder, file); };
+    if (Recorded(journal)) {
+        // The copy stands: what it set aside goes, unless its place is empty.
+        done.kind = RecoveredWork::CopyFinished;
+        for (const JournalSetAside& kept : journal.SetAside) {
+            if (!Exists(kept.Aside))
+                continue;
+            if (Exists(kept.Target))
+                RemoveFile(kept.Aside);
+            else
+                ::MoveFileA(kept.Aside.c_str(), kept.Target.c_str());
+        }
+        return;
+    }
+    done.kind = RecoveredWork::CopyTakenBack;
+    auto mine = [&](const std::string& file) { return !journal.NotMine.count(JournalKey(file)); };
+    for (auto file = journal.NewFiles.rbegin(); file != journal.NewFiles.rend(); ++file)
+        if (mine(*file) && reachable(*file))
+            RemoveFile(*file);
+    for (auto kept = journal.SetAside.rbegin(); kept != journal.SetAside.rend(); ++kept) {
+        // Without the file under its other name the move never happened,
+        // or was undone: the target is the user's own.
+        if (!Exists(kept->Aside))
+            continue;
+        if (mine(kept->Target) && reachable(kept->Target))
+            RemoveFile(kept->Target);
+        if (::MoveFileA(kept->Aside.c_str(), kept->Target.c_str()))
+            ++done.putBack;
+        else
+            done.notPutBack.push_back({kept->Target, kept->Aside, false});
+    }
+    for (auto folder = journal.MadeFolders.rbegin(); folder != journal.MadeFolders.rend(); ++folder)
+        if (reachable(*folder))
+            ::RemoveDirectoryA(folder->c_str());
+}
+
+void FinishDelete(const JournalContents& journal, RecoveredWork& done)
+{
+    done.kind = RecoveredWork::DeleteFinished;
+    for (const JournalFile& file : journal.Files) {
+        WIN32_FIND_DATAA data{};
+        HANDLE find = ::FindFirstFileA(file.Path.c_str(), &data);
+        if (find == INVALID_HANDLE_VALUE)
+            continue;
+        ::FindClose(find);
+        uint64_t size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        uint64_t lastWrite =
+            (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT) ||
+            PassesThroughLink(journal.Folder, file.Path) ||
+            !IsUnchangedCopy(size, lastWrite, file.SizeBytes, file.LastWrite))
+            continue;
+        ::DeleteFileA(file.Path.c_str());  // a file set read-only stays, as in the delete
+    }
+    for (const std::string& folder : journal.Folders)
+        if (!PassesThroughLink(journal.Folder, folder))
+            ::RemoveDirectoryA(folder.c_str());
+    if (Recorded(journal))
+        WriteInstalledFolder(journal.CatalogTitle, journal.ProgramName, std::string());
+}
+
+// The journal's text, read while this program holds it so that no other
+// start works on it too; false when a running program holds it.
+bool ReadHeldJournal(HANDLE file, std::string& text)
+{
+    DWORD size = ::GetFileSize(file, nullptr);
+    if (size == INVALID_FILE_SIZE || size > kMostJournalBytes)
+        return false;
+    text.assign(size, '\0');
+    DWORD read = 0;
+    if (size && (!::ReadFile(file, &text[0], size, &read, nullptr) || read != size))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<RecoveredWork> RecoverInterruptedWork()
+{
+    std::vector<RecoveredWork> recovered;
+    for (const std::string& path : JournalFiles()) {
+        // A running program holds its journal open for writing, shared for
+        // reading only: asking for writing too fails while it runs.
+        HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            continue;
+        std::string text;
+        bool read = ReadHeldJournal(file, text);
+        JournalContents journal = ReadJournal(text);
+        if (read && journal.kind != JournalContents::Unknown) {
+            RecoveredWork done;
+            done.CatalogTitle = journal.CatalogTitle;
+            done.ProgramName = journal.ProgramName;
+            done.Folder = journal.Folder;
+            if (journal.kind == JournalContents::Copy)
+                FinishCopy(journal, done);
+            else
+                FinishDelete(journal, done);
+            recovered.push_back(done);
+        }
+        ::CloseHandle(file);
+        // A journal that says nothing whole was cut short before its work began.
+        if (read)
+            ::DeleteFileA(path.c_str());
+    }
+    return recovered;
+}
+
+std::string RecoveryText(const std::vector<RecoveredWork>& work)
+{
+    std::string text;
+    for (const RecoveredWork& done : work) {
+        std::vector<std::string> values = {done.ProgramName, done.CatalogTitle, done.Folder,
+                                           std::to_string(done.putBack)};
+        UINT id = done.kind == RecoveredWork::CopyTakenBack    ? IDS_RECOVERED_COPY
+                  : done.kind == RecoveredWork::CopyFinished ? IDS_RECOVERED_RECORDED_COPY
+                                                             : IDS_RECOVERED_DELETE;
+        std::string part = FillIn(LoadOwnText(id), values);
+        if (!done.notPutBack.empty()) {
+            std::string kept;
+            for (const SetAside& file : done.notPutBack)
+                kept += (kept.empty() ? "" : ", ") + FillIn(LoadOwnText(IDS_KEPT_AS), {file.target, file.aside});
+            part += FillIn(LoadOwnText(IDS_NOT_PUT_BACK), {kept});
+        }
+        text += (text.empty() ? "" : "\n\n") + part;
+    }
+    return text;
+}
