@@ -407,6 +407,13 @@ TEST_F(Copies, RefusedDestinationsKeepTheDialogOpenWithTheTextAsTyped)
         {"DriveRootByAnotherName", "C:\\VTALPHA\\..", "root of a drive"},
         {"WindowsDirectory", "C:\\windows", "Windows directory"},
         {"BelowTheWindowsDirectory", "C:\\WINDOWS\\system32\\VTALPHA", "Windows directory"},
+        {"WindowsDirectoryWithADot", "C:\\windows.", "Windows directory"},
+        {"WindowsDirectoryUntouchedByTheSystem", "\\\\?\\C:\\windows", "Windows directory"},
+        {"BelowItUntouchedByTheSystem", "\\\\?\\C:\\windows\\VTALPHA", "Windows directory"},
+        {"BelowItInTheDeviceNamespace", "\\\\.\\C:\\windows\\VTALPHA", "Windows directory"},
+        {"DriveRootUntouchedByTheSystem", "\\\\?\\C:\\", "root of a drive"},
+        {"ADevice", "\\\\.\\PhysicalDrive0", "names a device or a volume"},
+        {"AVolume", "\\\\?\\Volume{00000000-0000-0000-0000-000000000000}\\VTALPHA", "names a device or a volume"},
     };
     Open(Alpha);
     for (const auto& c : cases) {
@@ -424,7 +431,8 @@ TEST_F(Copies, RefusedDestinationsKeepTheDialogOpenWithTheTextAsTyped)
         ExpectFaces("rcd", "cop");
     }
     for (const std::string& file : {std::string("C:\\PROGRAM.EXE"), std::string("C:\\windows\\PROGRAM.EXE"),
-                                    std::string("C:\\windows\\system32\\VTALPHA"), longest + "X", longest})
+                                    std::string("C:\\windows\\system32\\VTALPHA"), std::string("C:\\windows\\VTALPHA"),
+                                    longest + "X", longest})
         EXPECT_FALSE(FileExists(file)) << file;
 
     // 127 characters are taken, and read back after a restart: the copy is
@@ -438,6 +446,52 @@ TEST_F(Copies, RefusedDestinationsKeepTheDialogOpenWithTheTextAsTyped)
     ExpectFaces("rhd", "del");
     Delete("A Alpha", longest);
     EXPECT_FALSE(FileExists(longest));
+}
+
+// A CD-ROM drive takes no copy; nor does a folder that is, lies inside or
+// holds another copy's, of this CD or another.
+TEST_F(Copies, DestinationsOnACdOrOverAnotherCopyAreRefused)
+{
+    TempFolder disk;
+    std::string shared = disk.PathOf("SHARED");
+    CreateDirectoryA(shared.c_str(), nullptr);
+    DriveMapping cdrom(disk.Path(), DRIVE_CDROM);
+    ASSERT_FALSE(cdrom.Root().empty());
+    WritePrivateProfileStringA(kTitle, "B Four", shared.c_str(), "VORNE.INI");
+    WritePrivateProfileStringA("Another CD", "Their Game", disk.PathOf("THEIRS\\GAME").c_str(), "VORNE.INI");
+    struct {
+        const char* name;
+        std::string destination;
+        std::string says;
+    } const cases[] = {
+        {"CdRomDrive", cdrom.Root() + "VTALPHA", "is on the CD-ROM drive " + cdrom.Root().substr(0, 2)},
+        {"AnotherCopysFolder", shared, "the folder of the copy of B Four from the CD Copies CD"},
+        {"ItsSpellingWithASlash", shared + "\\", "the copy of B Four"},
+        {"InsideIt", shared + "\\VTALPHA", "the copy of B Four"},
+        {"HoldingIt", disk.Path().substr(0, disk.Path().size() - 1), "the copy of B Four"},
+        {"InsideAnotherCdsCopy", disk.PathOf("THEIRS\\GAME\\X"), "the copy of Their Game from the CD Another CD"},
+    };
+    Open(Alpha);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND dialog = TypeInCopyDialog(c.destination);
+        ASSERT_NE(dialog, nullptr);
+        HWND box = program->WaitForDialogTitled(kCopied);
+        ASSERT_NO_FATAL_FAILURE(ExpectSays(box, c.says));
+        Answer(box);
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), c.destination);
+        Answer(dialog, "Cancel");
+    }
+    EXPECT_EQ(Registered("A Alpha"), "");
+    EXPECT_EQ(NamesIn(shared), std::vector<std::string>{});
+    WritePrivateProfileStringA("Another CD", nullptr, nullptr, "VORNE.INI");
+
+    // The program's own entry is no other copy: a copy over its old place,
+    // recorded too short to be one, goes.
+    WritePrivateProfileStringA(kTitle, "A Alpha", "C:", "VORNE.INI");
+    CopyTo(disk.PathOf("ALPHA"));
+    Answer(program->WaitForDialogTitled(kCopied));
+    EXPECT_EQ(Registered("A Alpha"), disk.PathOf("ALPHA"));
 }
 
 TEST_F(Copies, FilesACopyWouldReplaceAreAskedForFirstAndNoWritesNothing)
@@ -683,6 +737,207 @@ TEST_F(Copies, DeleteWithoutTheCdDeletesNothingAndKeepsTheEntry)
     EXPECT_EQ(ReadFileAt("C:\\VTMISSING\\KEEP.TXT"), "kept");
     EXPECT_EQ(Registered("E Missing"), "C:\\VTMISSING");
     ExpectFaces("rhd", "del");
+}
+
+// Runs a Unix command from the test, as Wine lets a Windows program do.
+void RunUnix(const std::string& command)
+{
+    std::string line = command;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        WaitForSingleObject(process.hProcess, kPatienceMs);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+// A register entry names a folder no copy may be: the delete takes nothing
+// there, says which folder and why, and offers to clear the entry. The
+// user's files are copies of the CD's, as like them as a file can be, so
+// that only the folder rule keeps them.
+TEST_F(Copies, DeleteRefusesARegisterFolderNoCopyMayBe)
+{
+    cd.Write("CD1\\PROGRAMS\\VTALPHA\\VTSETUP.INI", "settings");
+    cd.Write("CD1\\PROGRAMS\\VTALPHA\\windows\\VTX.DLL", "a library");
+    struct UserFile {
+        const char* path;
+        const char* fromCd;
+    } const userFiles[] = {
+        {"C:\\windows\\VTSETUP.INI", "VTSETUP.INI"},
+        {"C:\\VTSETUP.INI", "VTSETUP.INI"},
+        {"C:\\windows\\VTX.DLL", "windows\\VTX.DLL"},
+        {"C:\\PROGRAM.EXE", "PROGRAM.EXE"},
+    };
+    auto placeUserFiles = [&] {
+        for (const UserFile& file : userFiles) {
+            SetFileAttributesA(file.path, FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(file.path);
+            CopyFileA(cd.PathOf(std::string("CD1\\PROGRAMS\\VTALPHA\\") + file.fromCd).c_str(), file.path, FALSE);
+            SetFileAttributesA(file.path, FILE_ATTRIBUTE_NORMAL);
+        }
+    };
+    struct {
+        const char* folder;
+        const char* reason;
+    } const cases[] = {
+        {"C:\\WINDOWS", "the Windows directory"},
+        {"c:\\WINDOWS\\", "the Windows directory"},
+        {"C:\\windows\\.", "the Windows directory"},
+        {"C:\\windows.", "the Windows directory"},
+        {"\\\\?\\C:\\windows", "the Windows directory"},
+        {"\\\\.\\C:\\windows", "the Windows directory"},
+        {"C:\\", "the root of a drive"},
+        {"\\\\?\\C:\\", "the root of a drive"},
+        {"C:\\VTALPHA\\..", "the root of a drive"},
+        {"\\\\?\\GLOBALROOT\\Device\\X", "not a plain folder"},
+        {"VTALPHA\\SUB", "not a plain folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        placeUserFiles();
+        WritePrivateProfileStringA(kTitle, "A Alpha", c.folder, "VORNE.INI");
+        Open(Alpha);
+        ExpectFaces("rhd", "del");
+        for (const char* answer : {"No", "Yes"}) {
+            SCOPED_TRACE(answer);
+            PressButton(Button(kCopy));
+            HWND box = program->WaitForDialogTitled(kDeletedCaption);
+            ASSERT_NO_FATAL_FAILURE(ExpectSays(box, std::string("The register names \"") + c.folder + "\" as the folder"));
+            ExpectSays(box, c.reason);
+            ExpectSays(box, "Clear the entry");
+            EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
+            EXPECT_EQ(program->WaitForDialogTitled(kDeleteCaption, 0), nullptr) << "the delete was asked for";
+            Answer(box, answer);
+            bool cleared = std::string(answer) == "Yes";
+            EXPECT_EQ(Registered("A Alpha"), cleared ? "" : c.folder);
+            ExpectFaces(cleared ? "rcd" : "rhd", cleared ? "cop" : "del");
+            for (const UserFile& file : userFiles)
+                EXPECT_EQ(ReadFileAt(file.path), ReadFileAt(cd.PathOf(std::string("CD1\\PROGRAMS\\VTALPHA\\") + file.fromCd)))
+                    << file.path;
+        }
+        program.reset();
+    }
+    for (const UserFile& file : userFiles)
+        DeleteFileA(file.path);
+}
+
+// The delete reads the register when it runs: a copy deleted or moved
+// elsewhere since the screen was shown is not looked for where it was.
+TEST_F(Copies, DeleteReadsTheEntryWhenItRuns)
+{
+    Open(Alpha);
+    CopyTo();
+    Answer(program->WaitForDialogTitled(kCopied));
+    TempFolder disk;
+    std::string moved = disk.PathOf("MOVED");
+    ASSERT_TRUE(MoveFileA("C:\\VTALPHA", moved.c_str()));
+    WritePrivateProfileStringA(kTitle, "A Alpha", moved.c_str(), "VORNE.INI");
+    WriteFileAt("C:\\VTALPHA\\PROGRAM.EXE", "the program");  // not the copy any more
+    Delete("A Alpha", moved);
+    EXPECT_FALSE(FileExists(moved));
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
+
+    CopyTo(disk.PathOf("AGAIN"));
+    Answer(program->WaitForDialogTitled(kCopied));
+    WritePrivateProfileStringA(kTitle, "A Alpha", "", "VORNE.INI");  // deleted by another window
+    PressButton(Button(kCopy));
+    HWND box = program->WaitForDialogTitled(kDeletedCaption);
+    ASSERT_NO_FATAL_FAILURE(ExpectSays(box, "no longer holds a copy of A Alpha"));
+    Answer(box);
+    ExpectFaces("rcd", "cop");
+    EXPECT_EQ(ReadFileAt(disk.PathOf("AGAIN\\PROGRAM.EXE")), "the program");
+}
+
+// Files the user or the program changed since the copy are kept and named;
+// their folder stays with them.
+TEST_F(Copies, DeleteKeepsFilesChangedSinceTheCopy)
+{
+    Open(Alpha);
+    CopyTo();
+    Answer(program->WaitForDialogTitled(kCopied));
+    WriteFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT", "a saved game");
+    // The same size, written a minute later.
+    HANDLE file = CreateFileA("C:\\VTALPHA\\PROGRAM.EXE", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    FILETIME written{};
+    GetFileTime(file, nullptr, nullptr, &written);
+    ULARGE_INTEGER later{{written.dwLowDateTime, written.dwHighDateTime}};
+    later.QuadPart += 60ull * 10000000;
+    written = {later.LowPart, later.HighPart};
+    SetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+
+    PressButton(Button(kCopy));
+    Answer(program->WaitForDialogTitled(kDeleteCaption));
+    HWND report = program->WaitForDialogTitled(kDeletedCaption);
+    ExpectBox(report, kDeletedCaption,
+              "A Alpha Termino de borrar \n\n2 files changed since the copy, and were kept:\nDATA\\LEVELS.DAT\nPROGRAM.EXE");
+    Answer(report);
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "a saved game");
+    EXPECT_EQ(Registered("A Alpha"), "");
+    ExpectFaces("rcd", "cop");
+}
+
+// A folder of the copy that has become a link is neither entered nor
+// emptied: the files it leads to are the user's, even where they are
+// copies of the CD's.
+TEST_F(Copies, DeleteDoesNotFollowALink)
+{
+    TempFolder disk;
+    std::string elsewhere = disk.PathOf("ELSEWHERE");
+    CreateDirectoryA(elsewhere.c_str(), nullptr);
+    std::string cdLevels = cd.PathOf("CD1\\PROGRAMS\\VTALPHA\\DATA\\LEVELS.DAT");
+    ASSERT_TRUE(CopyFileA(cdLevels.c_str(), (elsewhere + "\\LEVELS.DAT").c_str(), FALSE));
+    SetFileAttributesA((elsewhere + "\\LEVELS.DAT").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    Open(Alpha);
+    CopyTo();
+    Answer(program->WaitForDialogTitled(kCopied));
+    RemoveTree("C:\\VTALPHA\\DATA");
+    std::string link = UnixPath("C:\\VTALPHA") + "/DATA";
+    RunUnix("/bin/ln -s \"" + UnixPath(elsewhere) + "\" \"" + link + "\"");
+    ASSERT_TRUE(WaitUntil([] {
+        DWORD attributes = GetFileAttributesA("C:\\VTALPHA\\DATA");
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    })) << "no link";
+
+    Delete("A Alpha", "C:\\VTALPHA");
+    EXPECT_EQ(ReadFileAt(elsewhere + "\\LEVELS.DAT"), "the levels");
+    EXPECT_FALSE(FileExists("C:\\VTALPHA\\PROGRAM.EXE"));
+    EXPECT_EQ(Registered("A Alpha"), "");
+    RunUnix("/bin/rm -f \"" + link + "\"");
+    ASSERT_TRUE(WaitUntil([] { return !FileExists("C:\\VTALPHA\\DATA"); }));
+}
+
+// Two copies recorded in one folder, as older versions let them be: the
+// delete of one leaves what the other brought.
+TEST_F(Copies, DeleteLeavesWhatAnotherCopyInTheSameFolderBrought)
+{
+    cd.Write("CD1\\PROGRAMS\\VTFOUR\\FOUR.DAT", "four's");
+    cd.Write("CD1\\PROGRAMS\\VTFIVE\\FIVE.DAT", "five's");
+    TempFolder disk;
+    std::string shared = disk.PathOf("SHARED");
+    Open(Five);
+    CopyTo(shared);
+    Answer(program->WaitForDialogTitled(kCopied));
+    // Four's copy in the same folder, recorded by hand.
+    ASSERT_TRUE(CopyFileA(cd.PathOf("CD1\\PROGRAMS\\VTFOUR\\FOUR.DAT").c_str(), (shared + "\\FOUR.DAT").c_str(), TRUE));
+    WritePrivateProfileStringA(kTitle, "B Four", shared.c_str(), "VORNE.INI");
+
+    PressButton(Button(kCopy));
+    Answer(program->WaitForDialogTitled(kDeleteCaption));
+    HWND report = program->WaitForDialogTitled(kDeletedCaption);
+    ExpectBox(report, kDeletedCaption,
+              "F Five Termino de borrar \n\n2 files were kept, because they belong to the copy of B Four in " + shared +
+                  ".");
+    Answer(report);
+    EXPECT_FALSE(FileExists(shared + "\\FIVE.DAT"));
+    EXPECT_EQ(NamesIn(shared), (std::vector<std::string>{"DATA", "FOUR.DAT", "PROGRAM.EXE"}));
+    EXPECT_EQ(ReadFileAt(shared + "\\DATA\\LEVELS.DAT"), "the levels");
+    EXPECT_EQ(Registered("F Five"), "");
+    EXPECT_EQ(Registered("B Four"), shared);
 }
 
 }  // namespace
