@@ -9,6 +9,7 @@
 #include "actions/CommandLines.h"
 #include "common/TempFolder.h"
 #include "copies/CopyPlan.h"
+#include "copies/JournalText.h"
 #include "copies/TreeWork.h"
 #include "resources/Messages.h"
 
@@ -439,6 +440,42 @@ TEST_F(CopyWork, DeleteLeavesTheUsersFilesAndTheirFolders)
     EXPECT_FALSE(FileExists(destination + "\\CHESS.EXE"));
     EXPECT_FALSE(FileExists(destination + "\\DATA\\LEVELS.DAT"));
     EXPECT_EQ(ReadFileAt(destination + "\\DATA\\MINE.TXT"), "the user's");
+}
+
+// Notes that another program takes a name between the copy's note of it
+// and its write: the file is then that program's, not the copy's.
+class RacingNotes : public WorkNotes {
+public:
+    explicit RacingNotes(std::string step) : m_step(std::move(step)) {}
+    bool Note(const std::vector<std::string>& fields) override
+    {
+        lines.push_back(fields);
+        if (fields.size() >= 2 && fields[0] == m_step && !m_raced) {
+            m_raced = true;
+            WriteFileAt(fields[1], "another program's");
+        }
+        return true;
+    }
+    std::vector<std::vector<std::string>> lines;
+
+private:
+    std::string m_step;
+    bool m_raced = false;
+};
+
+// The name is taken after the copy found it free and before it wrote: the
+// copy fails, and its take-back leaves that file alone.
+TEST_F(CopyWork, AFileAnotherProgramWroteFirstIsNotTheCopysToTakeBack)
+{
+    RacingNotes notes(kJournalNew);
+    Sink sink;
+    CopyOutcome outcome = CopyTree(files, source, destination, sink, &notes);
+    EXPECT_EQ(outcome.status, CopyOutcome::Failed);
+    EXPECT_EQ(outcome.failedFile, destination + "\\CHESS.EXE");
+    EXPECT_EQ(outcome.error, static_cast<DWORD>(ERROR_FILE_EXISTS));
+    EXPECT_EQ(ReadFileAt(destination + "\\CHESS.EXE"), "another program's");
+    EXPECT_TRUE(outcome.newFiles.empty());
+    EXPECT_EQ(notes.lines.back(), (std::vector<std::string>{kJournalNotMine, destination + "\\CHESS.EXE"}));
 }
 
 }  // namespace
