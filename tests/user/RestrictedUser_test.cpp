@@ -127,6 +127,16 @@ TEST_F(RestrictedUser, CopyAndDeleteAreRecordedInTheUsersVirtualStoreCopy)
     EXPECT_EQ(Entry(store, kTitle, "B Before"), "C:\\VTBEFORE");
     EXPECT_EQ(ReadFileAt(windowsFile), before);
 
+    // The notes each kept while it ran went with its end, here and in the
+    // Windows directory alike.
+    for (const std::string& folder : {store.substr(0, store.rfind('\\')), WindowsDirectory()}) {
+        WIN32_FIND_DATAA found{};
+        HANDLE find = FindFirstFileA((folder + "\\VORNE*.JNL").c_str(), &found);
+        EXPECT_EQ(find, INVALID_HANDLE_VALUE) << folder << " holds " << found.cFileName;
+        if (find != INVALID_HANDLE_VALUE)
+            FindClose(find);
+    }
+
     program.reset();
     Open(Alpha);
     ExpectFaces("rcd", "cop");
