@@ -73,8 +73,12 @@ std::string RefusedDestination(const std::string& destination, const std::string
     for (const RecordedCopy& other : RecordedCopies()) {
         if (SameProfileName(other.CatalogTitle, catalogTitle) && SameProfileName(other.ProgramName, programName))
             continue;
-        FolderReading otherFolder = ReadFolder(other.Folder);
-        if (!otherFolder.full.empty() && FoldersOverlap(full, otherFolder.full))
+        // A root or the Windows directory recorded by an older version is no
+        // copy a delete would touch; it must not bar every folder on its drive.
+        FolderReading otherFolder;
+        if (CheckFolder(other.Folder, std::string::npos, &otherFolder) != DestinationFault::None)
+            continue;
+        if (FoldersOverlap(full, otherFolder.full))
             return FillIn(LoadOwnText(IDS_DESTINATION_OTHER_COPY),
                           {destination, other.Folder, other.ProgramName, other.CatalogTitle});
     }

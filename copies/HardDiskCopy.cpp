@@ -218,8 +218,11 @@ public:
             if (SameProfileName(other.CatalogTitle, c.document.CatalogTitle) &&
                 SameProfileName(other.ProgramName, c.program.Name))
                 continue;
-            FolderReading folder = ReadFolder(other.Folder);
-            if (folder.full.empty() || !FoldersOverlap(top, folder.full))
+            // A root or the Windows directory that an older version recorded
+            // would claim every file of its drive: it counts as no copy.
+            FolderReading folder;
+            if (CheckFolder(other.Folder, std::string::npos, &folder) != DestinationFault::None ||
+                !FoldersOverlap(top, folder.full))
                 continue;
             Claim claim{other, folder.full, false, {}};
             if (SameProfileName(other.CatalogTitle, c.document.CatalogTitle))

@@ -99,7 +99,7 @@ void FinishDelete(const JournalContents& journal, RecoveredWork& done)
 }
 
 // The journal's text, read while this program holds it so that no other
-// start works on it too; false when a running program holds it.
+// start works on it too; false when it cannot be read whole.
 bool ReadHeldJournal(HANDLE file, std::string& text)
 {
     DWORD size = ::GetFileSize(file, nullptr);

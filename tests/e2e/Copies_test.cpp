@@ -486,12 +486,14 @@ TEST_F(Copies, DestinationsOnACdOrOverAnotherCopyAreRefused)
     EXPECT_EQ(NamesIn(shared), std::vector<std::string>{});
     WritePrivateProfileStringA("Another CD", nullptr, nullptr, "VORNE.INI");
 
-    // The program's own entry is no other copy: a copy over its old place,
-    // recorded too short to be one, goes.
+    // The program's own entry is no other copy, and a drive's root that an
+    // older version recorded is none either: it would bar the whole drive.
     WritePrivateProfileStringA(kTitle, "A Alpha", "C:", "VORNE.INI");
+    WritePrivateProfileStringA("Another CD", "Old Root", "C:\\", "VORNE.INI");
     CopyTo(disk.PathOf("ALPHA"));
     Answer(program->WaitForDialogTitled(kCopied));
     EXPECT_EQ(Registered("A Alpha"), disk.PathOf("ALPHA"));
+    WritePrivateProfileStringA("Another CD", nullptr, nullptr, "VORNE.INI");
 }
 
 TEST_F(Copies, FilesACopyWouldReplaceAreAskedForFirstAndNoWritesNothing)
