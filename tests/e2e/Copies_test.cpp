@@ -15,7 +15,7 @@ const char kTitle[] = "Copies CD";
 // Rows in list order. Run is offered only where the program field has two
 // characters; after a delete, only where the CD run entry has five.
 const char kCatalog[] =
-    "Copies CD,CD1,9\r\n"
+    "Copies CD,CD1,10\r\n"
     "A Alpha,VTALPHA,A,,A.TXT,,WIN32,1500000,yes,,,,,,winntrun,,ALPHA.EXE\r\n"
     "B Four,VTFOUR,B,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,B.EX\r\n"
     "C Parent,..\\WINDOWS,C,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,C.EXE\r\n"
@@ -24,11 +24,12 @@ const char kCatalog[] =
     "F Five,VTFIVE,F,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,F.EXE\r\n"
     "G Sixth,VTSIXTH,G,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,G.EXE\r\n"
     "H Arcade,VTARCADE\\PACMAN,H,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,H.EXE\r\n"
-    "I Large,VTLARGE,I,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,I.EXE\r\n";
+    "I Large,VTLARGE,I,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,I.EXE\r\n"
+    "J Best=Game,VTBEST,J,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,J.EXE\r\n";
 
-enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth, Arcade, Large };
+enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth, Arcade, Large, Best };
 const char* const kNames[] = {"A Alpha", "B Four",  "C Parent", "D Empty", "E Missing",
-                              "F Five",  "G Sixth", "H Arcade", "I Large"};
+                              "F Five",  "G Sixth", "H Arcade", "I Large", "J Best=Game"};
 
 constexpr int kRun = 1020;
 constexpr int kCopy = 1001;
@@ -63,7 +64,7 @@ protected:
         WriteScreenPictures(cd);
         cd.Write("INSTALL.DAT", kCatalog);
         cd.Write("CD1\\DATA\\A.TXT", "About\r\n");
-        for (const char* folder : {"VTALPHA", "VTFOUR", "VTFIVE", "VTARCADE\\PACMAN"}) {
+        for (const char* folder : {"VTALPHA", "VTFOUR", "VTFIVE", "VTARCADE\\PACMAN", "VTBEST"}) {
             std::string base = std::string("CD1\\PROGRAMS\\") + folder + "\\";
             cd.Write(base + "PROGRAM.EXE", "the program");
             cd.Write(base + "DATA\\LEVELS.DAT", "the levels");
@@ -87,7 +88,7 @@ protected:
         for (const char* name : kNames)
             WritePrivateProfileStringA(kTitle, name, nullptr, "VORNE.INI");
         for (const char* folder :
-             {"C:\\VTALPHA", "C:\\VTFOUR", "C:\\VTFIVE", "C:\\VTEMPTY", "C:\\VTMISSING", "C:\\VTARCADE"})
+             {"C:\\VTALPHA", "C:\\VTFOUR", "C:\\VTFIVE", "C:\\VTEMPTY", "C:\\VTMISSING", "C:\\VTARCADE", "C:\\VTBEST"})
             RemoveTree(folder);
     }
 
@@ -322,15 +323,23 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
 
 TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
 {
+    TempFolder disk;
+    const std::string blocked = disk.Write("BLOCK", "the user's file");
+    const std::string blockedDestination = blocked + "\\GAME";
     struct {
         const char* name;
         Row row;
         const char* destination;  // typed into the dialog; null: no dialog comes
-        const char* says;         // a piece of the box's text
+        std::string says;         // a piece of the box's text
     } const cases[] = {
         {"FolderThatLeadsElsewhere", Parent, nullptr, "not a plain folder name"},
         {"EmptyCdFolder", Empty, "", "cannot be read or holds no file"},
         {"MissingCdFolder", Missing, "", "cannot be read or holds no file"},
+        // The register would read this name back as the key "J Best".
+        {"NameTheRegisterCannotHold", Best, nullptr, "cannot hold the name \"J Best=Game\""},
+        // A file stands where a folder of the destination must be made: the
+        // box names that folder, and not a file copied into it.
+        {"FolderThatCannotBeMade", Alpha, blockedDestination.c_str(), "The folder " + blocked + " could not be made: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,6 +359,8 @@ TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
     EXPECT_EQ(ReadFileAt("C:\\windows\\WIN.INI").find("not for the Windows folder"), std::string::npos);
     EXPECT_FALSE(FileExists("C:\\VTEMPTY"));
     EXPECT_FALSE(FileExists("C:\\VTMISSING"));
+    EXPECT_FALSE(FileExists("C:\\VTBEST"));
+    EXPECT_EQ(ReadFileAt(blocked), "the user's file");
 }
 
 TEST_F(Copies, ADiskThatFillsUpHalfwayTakesBackTheCopyAndRecordsNothing)
