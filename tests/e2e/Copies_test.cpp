@@ -151,6 +151,24 @@ protected:
         return dialog;
     }
 
+    // Types a destination the dialog must refuse and presses OK: a box owned
+    // by the dialog says why (`says`), and the dialog stays with the text as
+    // typed; then Cancel, and nothing has changed.
+    void ExpectDestinationRefused(const std::string& destination, const std::string& says)
+    {
+        HWND dialog = TypeInCopyDialog(destination);
+        ASSERT_NE(dialog, nullptr);
+        HWND box = program->WaitForDialogTitled(kCopied);
+        ASSERT_NO_FATAL_FAILURE(ExpectSays(box, says));
+        EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+        Answer(box);
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), destination);
+        Answer(dialog, "Cancel");
+        EXPECT_EQ(Registered("A Alpha"), "");
+        ExpectFaces("rcd", "cop");
+    }
+
     // Presses Copy on a program with a copy, confirms the delete, and
     // checks the box that says it did not happen: its one text holds `says`.
     void ExpectDeleteRefused(const char* says)
@@ -429,17 +447,7 @@ TEST_F(Copies, RefusedDestinationsKeepTheDialogOpenWithTheTextAsTyped)
     Open(Alpha);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HWND dialog = TypeInCopyDialog(c.destination);
-        ASSERT_NE(dialog, nullptr);
-        HWND box = program->WaitForDialogTitled(kCopied);
-        ASSERT_NO_FATAL_FAILURE(ExpectSays(box, c.says));
-        EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
-        Answer(box);
-        EXPECT_TRUE(IsWindowVisible(dialog));
-        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), c.destination);
-        Answer(dialog, "Cancel");
-        EXPECT_EQ(Registered("A Alpha"), "");
-        ExpectFaces("rcd", "cop");
+        ExpectDestinationRefused(c.destination, c.says);
     }
     for (const std::string& file : {std::string("C:\\PROGRAM.EXE"), std::string("C:\\windows\\PROGRAM.EXE"),
                                     std::string("C:\\windows\\system32\\VTALPHA"), std::string("C:\\windows\\VTALPHA"),
@@ -485,15 +493,8 @@ TEST_F(Copies, DestinationsOnACdOrOverAnotherCopyAreRefused)
     Open(Alpha);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HWND dialog = TypeInCopyDialog(c.destination);
-        ASSERT_NE(dialog, nullptr);
-        HWND box = program->WaitForDialogTitled(kCopied);
-        ASSERT_NO_FATAL_FAILURE(ExpectSays(box, c.says));
-        Answer(box);
-        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), c.destination);
-        Answer(dialog, "Cancel");
+        ExpectDestinationRefused(c.destination, c.says);
     }
-    EXPECT_EQ(Registered("A Alpha"), "");
     EXPECT_EQ(NamesIn(shared), std::vector<std::string>{});
     WritePrivateProfileStringA("Another CD", nullptr, nullptr, "VORNE.INI");
 
