@@ -134,7 +134,9 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
 
     // Every step is noted before it is taken, so that a crash loses nothing.
     CJournal journal;
-    if (!journal.Begin({{kJournalCopy, c.document.CatalogTitle, c.program.Name, destination}})) {
+    std::string before = ReadInstalledFolder(c.document.CatalogTitle, c.program.Name);
+    if (!journal.Begin(
+            {{kJournalCopy, c.document.CatalogTitle, c.program.Name, destination}, {kJournalBefore, before}})) {
         TellCopy(c, Text(IDS_JOURNAL_FAILED, {journal.Path(), SystemErrorText(::GetLastError())}));
         return false;
     }
@@ -177,6 +179,7 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
         TellCopy(c, Text(IDS_COPY_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}) + PutBackText(outcome));
         return false;
     }
+    journal.Note({kJournalRecorded});
     DropSetAside(outcome);
     journal.Finish();
     c.program.InstalledFolder = destination;

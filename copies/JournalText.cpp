@@ -127,6 +127,10 @@ JournalContents ReadJournal(const std::string& text)
                 contents.SetAside.push_back({line[1], line[2]});
             else if (step == kJournalNotMine && line.size() == 2)
                 contents.NotMine.insert(JournalKey(line[1]));
+            else if (step == kJournalBefore && line.size() == 2)
+                contents.Before = line[1];
+            else if (step == kJournalRecorded && line.size() == 1)
+                contents.RecordedNoted = true;
         } else {
             if (step == kJournalFile && line.size() == 4)
                 contents.Files.push_back({line[1], Number(line[2]), Number(line[3])});

@@ -26,6 +26,8 @@ constexpr char kJournalAside[] = "ASIDE";    // a file about to be set aside, an
 constexpr char kJournalNotMine[] = "NOTMINE";  // a file another program made first: not the copy's
 constexpr char kJournalFile[] = "FILE";      // a file the delete removes: path, size, last write
 constexpr char kJournalEmpty[] = "EMPTY";    // a folder the delete removes where it is empty
+constexpr char kJournalBefore[] = "BEFORE";  // what the register held for the program when the copy began
+constexpr char kJournalRecorded[] = "RECORDED";  // the register holds the copy now
 
 struct JournalSetAside {
     std::string Target;
@@ -49,6 +51,8 @@ struct JournalContents {
     std::vector<std::string> NewFiles;
     std::vector<JournalSetAside> SetAside;
     std::set<std::string> NotMine;  // lower case
+    std::string Before;             // the register's value when the copy began
+    bool RecordedNoted = false;
     // A delete's plan.
     std::vector<JournalFile> Files;
     std::vector<std::string> Folders;

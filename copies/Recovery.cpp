@@ -27,18 +27,29 @@ void RemoveFile(const std::string& file)
     ::DeleteFileA(file.c_str());
 }
 
-// Whether the register holds `folder` for the program now.
+bool SameFolder(const std::string& a, const std::string& b)
+{
+    return NamesHardDiskCopy(a) && JournalKey(ComparableFolder(a)) == JournalKey(ComparableFolder(b));
+}
+
+// Whether the register holds the journal's folder for the program now.
 bool Recorded(const JournalContents& journal)
 {
-    std::string folder = ReadInstalledFolder(journal.CatalogTitle, journal.ProgramName);
-    return NamesHardDiskCopy(folder) &&
-           JournalKey(ComparableFolder(folder)) == JournalKey(ComparableFolder(journal.Folder));
+    return SameFolder(ReadInstalledFolder(journal.CatalogTitle, journal.ProgramName), journal.Folder);
+}
+
+// Whether the copy a journal notes was recorded: it says so, or the register
+// names its folder, which it did not before the copy began (a crash can come
+// between the register's write and the note of it).
+bool CopyRecorded(const JournalContents& journal)
+{
+    return journal.RecordedNoted || (Recorded(journal) && !SameFolder(journal.Before, journal.Folder));
 }
 
 void FinishCopy(const JournalContents& journal, RecoveredWork& done)
 {
     auto reachable = [&](const std::string& file) { return !PassesThroughLink(journal.Folder, file); };
-    if (Recorded(journal)) {
+    if (CopyRecorded(journal)) {
         // The copy stands: what it set aside goes, unless its place is empty.
         done.kind = RecoveredWork::CopyFinished;
         for (const JournalSetAside& kept : journal.SetAside) {

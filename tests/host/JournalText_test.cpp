@@ -42,12 +42,16 @@ TEST(JournalText, ACopysAndADeletesSteps)
     std::string copyText = JournalLine({kJournalCopy, "CD", "Chess", "C:\\CHESS"}) +
                            JournalLine({kJournalFolder, "C:\\CHESS"}) + JournalLine({kJournalNew, "C:\\CHESS\\A"}) +
                            JournalLine({kJournalNotMine, "C:\\CHESS\\B"}) +
+                           JournalLine({kJournalBefore, "D:\\OLD"}) + JournalLine({kJournalRecorded}) +
                            JournalLine({kJournalFile, "C:\\X", "1", "2"}) +  // no step of a copy
                            JournalLine({kJournalNew, "too", "many"});
     JournalContents copy = ReadJournal(copyText);
     EXPECT_EQ(copy.MadeFolders, std::vector<std::string>{"C:\\CHESS"});
     EXPECT_EQ(copy.NewFiles, std::vector<std::string>{"C:\\CHESS\\A"});
     EXPECT_EQ(copy.NotMine, std::set<std::string>{"c:\\chess\\b"});
+    EXPECT_EQ(copy.Before, "D:\\OLD");
+    EXPECT_TRUE(copy.RecordedNoted);
+    EXPECT_FALSE(ReadJournal(JournalLine({kJournalCopy, "CD", "Chess", "C:\\CHESS"})).RecordedNoted);
     EXPECT_TRUE(copy.Files.empty());
 
     std::string deleteText = JournalLine({kJournalDelete, "CD", "Chess", "C:\\CHESS"}) +

@@ -75,6 +75,28 @@ TEST_F(JournalTest, ARecordedCopyKeepsItsFilesAndADeleteIsFinished)
     EXPECT_FALSE(FileExists(aside));
     EXPECT_EQ(ReadInstalledFolder(kTitle, "Game"), disk.PathOf("GAME"));
 
+    // Where the register named the folder before the copy began, only the
+    // copy's own note says it was recorded.
+    for (bool noted : {false, true}) {
+        SCOPED_TRACE(noted ? "noted" : "not noted");
+        disk.Write("GAME\\README.TXT.KEEP", "the user's, replaced");
+        std::vector<std::vector<std::string>> lines = {{kJournalCopy, kTitle, "Game", disk.PathOf("GAME")},
+                                                       {kJournalBefore, disk.PathOf("GAME")},
+                                                       {kJournalAside, target, aside}};
+        if (noted)
+            lines.push_back({kJournalRecorded});
+        {
+            CJournal journal;
+            ASSERT_TRUE(journal.Begin(lines));
+        }
+        recovered = RecoverInterruptedWork();
+        ASSERT_EQ(recovered.size(), 1u);
+        EXPECT_EQ(recovered[0].kind, noted ? RecoveredWork::CopyFinished : RecoveredWork::CopyTakenBack);
+        EXPECT_EQ(ReadFileAt(target), noted ? "the copy's" : "the user's, replaced");
+        EXPECT_FALSE(FileExists(aside));
+        disk.Write("GAME\\README.TXT", "the copy's");
+    }
+
     // A delete cut short: the copy's file goes, a changed one stays, and
     // the entry is cleared.
     std::string changed = disk.Write("GAME\\SAVED.GAM", "changed since");

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "common/TempFolder.h"
+#include "driver/ScreenCd.h"
+
+namespace {
+
+const char kTitle[] = "Crash CD";
+const char kName[] = "Z Crash";
+const char kCatalog[] =
+    "Crash CD,CD1,1\r\n"
+    "Z Crash,VTCRASH,Z,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,ZCRASH.EXE\r\n";
+const char kSource[] = "CD1\\PROGRAMS\\VTCRASH\\";
+
+constexpr int kCopy = 1001;
+constexpr int kCounts = 1031;
+
+const char kCopyDialog[] = "Copy program to hard disk";
+const char kCopied[] = "Copiar en el disco duro ";
+const char kReplaceCaption[] = "Replace Files";
+const char kDeleteCaption[] = "Delete Game";
+const char kRecoveryCaption[] = "Interrupted Work";
+
+// Enough files that the progress can be caught on its way: the top folder's,
+// which the user has many of, and a chain of new folders the user has not.
+constexpr int kTopFiles = 1600;
+constexpr int kNewFiles = 40;
+constexpr int kDeepFiles = 10;
+
+std::string Numbered(const char* stem, int i)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%04d.DAT", stem, i);
+    return name;
+}
+
+// The user has the CD's top folder's files but every third.
+bool UserHas(int i) { return i % 3 != 0; }
+
+std::string Registered()
+{
+    char value[256] = {};
+    GetPrivateProfileStringA(kTitle, kName, "", value, sizeof value, "VORNE.INI");
+    return value;
+}
+
+std::string WindowsFolder()
+{
+    char folder[MAX_PATH] = {};
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    return folder;
+}
+
+// The journals in the Windows directory.
+std::vector<std::string> Journals()
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA((WindowsFolder() + "\\VORNE*.JNL").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// Everything below a folder: each file's contents, marked when read-only,
+// and "<folder>" for each folder, by path below it.
+using Tree = std::map<std::string, std::string>;
+void ReadTree(const std::string& folder, const std::string& below, Tree& tree)
+{
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA((folder + "\\" + below + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            tree[below + name] = "<folder>";
+            ReadTree(folder, below + name + "\\", tree);
+        } else {
+            tree[below + name] = (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? "<read-only> " : "") +
+                                 ReadFileAt(folder + "\\" + below + name);
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+Tree TreeOf(const std::string& folder)
+{
+    Tree tree;
+    ReadTree(folder, std::string(), tree);
+    return tree;
+}
+
+// The paths one tree has and the other has not, or has otherwise: a short
+// list for a failure's message.
+std::string Differences(const Tree& expected, const Tree& actual)
+{
+    std::string text;
+    int shown = 0;
+    auto note = [&](const std::string& line) {
+        if (shown++ < 12)
+            text += "\n  " + line;
+    };
+    for (const auto& entry : expected) {
+        auto found = actual.find(entry.first);
+        if (found == actual.end())
+            note("missing " + entry.first);
+        else if (found->second != entry.second)
+            note("changed " + entry.first + ": " + found->second.substr(0, 40));
+    }
+    for (const auto& entry : actual)
+        if (!expected.count(entry.first))
+            note("left over " + entry.first);
+    if (shown > 12)
+        text += "\n  and " + std::to_string(shown - 12) + " more";
+    return text;
+}
+
+// The files done and the whole, as a progress window's counts show them
+// ("250 of 1650 files..."); false while it shows none.
+bool ReadCounts(HWND progress, int& done, int& total)
+{
+    return std::sscanf(WindowText(GetDlgItem(progress, kCounts)).c_str(), "%d of %d", &done, &total) == 2 &&
+           total > 0;
+}
+
+// A moment of the work, by the share of its files the counts show done.
+struct Moment {
+    int percent;
+};
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.percent << "%"; }
+
+class Crash : public testing::TestWithParam<Moment>, protected ProgramScreenRun {
+protected:
+    void SetUp() override
+    {
+        WriteScreenPictures(cd);
+        cd.Write("INSTALL.DAT", kCatalog);
+        cd.Write("CD1\\DATA\\A.TXT", "About\r\n");
+        for (int i = 0; i < kTopFiles; ++i)
+            cd.Write(kSource + Numbered("F", i), "from the CD " + std::to_string(i));
+        for (int i = 0; i < kNewFiles; ++i)
+            cd.Write(kSource + std::string("NEW\\") + Numbered("N", i), "new " + std::to_string(i));
+        for (int i = 0; i < kDeepFiles; ++i)
+            cd.Write(kSource + std::string("NEW\\DEEP\\") + Numbered("D", i), "deep " + std::to_string(i));
+        CleanUp();
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        // A journal a failed test left would be taken up by the next start
+        // of any test.
+        for (const std::string& name : Journals())
+            DeleteFileA((WindowsFolder() + "\\" + name).c_str());
+        CleanUp();
+    }
+
+    void CleanUp() { WritePrivateProfileStringA(kTitle, kName, nullptr, "VORNE.INI"); }
+
+    void Start() { Open(cd.Root(), 0); }
+
+    // Presses Copy and answers the copy dialog with `destination`.
+    void CopyTo(const std::string& destination)
+    {
+        PressButton(Button(kCopy));
+        HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+        ASSERT_NE(dialog, nullptr);
+        std::wstring wide(destination.begin(), destination.end());
+        SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        Answer(dialog);
+    }
+
+    // Waits until the progress window `caption` shows at least `percent` of
+    // its files done, then ends the program as a crash or a power cut
+    // would. The journal it held stays behind.
+    void KillAt(const std::string& caption, int percent)
+    {
+        // Polled more often than WaitUntil does: a delete goes through its
+        // files in well under a second.
+        auto watch = [](auto condition) {
+            for (DWORD start = GetTickCount(); !condition(); Sleep(1))
+                if (GetTickCount() - start > 60000)
+                    return false;
+            return true;
+        };
+        std::wstring wide(caption.begin(), caption.end());
+        HWND progress = nullptr;
+        ASSERT_TRUE(watch([&] {
+            progress = FindWindowW(L"#32770", wide.c_str());
+            DWORD owner = 0;
+            GetWindowThreadProcessId(progress, &owner);
+            return progress && owner == program->ProcessId();
+        })) << "no progress window " << caption;
+        int done = 0, total = 0;
+        ASSERT_TRUE(watch([&] { return ReadCounts(progress, done, total) && done * 100 >= percent * total; }))
+            << WindowText(GetDlgItem(progress, kCounts));
+        Kill();
+        EXPECT_LT(done, total) << "the work was over before the kill";
+        EXPECT_EQ(Journals().size(), 1u) << "no journal of the work stayed behind";
+    }
+
+    void Kill()
+    {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program->ProcessId());
+        ASSERT_NE(process, nullptr);
+        ASSERT_TRUE(TerminateProcess(process, 1));
+        ASSERT_EQ(WaitForSingleObject(process, kPatienceMs), WAIT_OBJECT_0);
+        CloseHandle(process);
+        program.reset();
+    }
+
+    // Starts the program again on the same CD: the box about the work the
+    // dead one left, owned by the main window and saying `text`, is
+    // answered; the program screen is opened.
+    void RestartExpecting(const std::string& text)
+    {
+        program = std::make_unique<ProgramDriver>(cd.Root());
+        HWND box = program->WaitForDialogTitled(kRecoveryCaption);
+        ASSERT_NE(box, nullptr) << "no " << kRecoveryCaption << " box";
+        s = FindScreens(*program);
+        ASSERT_NE(s.list, nullptr);
+        ExpectMessageBox(box, kRecoveryCaption, text, s.main);
+        size_t dialogs = 0;
+        for (HWND window : program->TopLevelWindows())
+            dialogs += IsDialogClass(window);
+        EXPECT_EQ(dialogs, 1u);
+        Answer(box);
+        EXPECT_EQ(program->WaitForDialogTitled(kRecoveryCaption, 0), nullptr) << "a second box";
+        ASSERT_TRUE(OpenProgram(*program, s, 0));
+    }
+
+    CdFixture cd;
+};
+
+std::string MomentName(const testing::TestParamInfo<Moment>& info)
+{
+    return "At" + std::to_string(info.param.percent) + "Percent";
+}
+
+// The user's folder that the copy goes to: their own files under many of
+// the CD's names, files of their own, and one named as the copy names what
+// it sets aside, which no journal names.
+Tree WriteUsersFolder(const std::string& folder)
+{
+    for (int i = 0; i < kTopFiles; ++i)
+        if (UserHas(i))
+            WriteFileAt(folder + "\\" + Numbered("F", i), "the user's own file " + std::to_string(i) + ", longer");
+    SetFileAttributesA((folder + "\\" + Numbered("F", 2)).c_str(), FILE_ATTRIBUTE_READONLY);
+    WriteFileAt(folder + "\\NOTES.TXT", "the user's notes");
+    WriteFileAt(folder + "\\SAVES\\SLOT1.SAV", "the user's saved game");
+    WriteFileAt(folder + "\\" + Numbered("F", 1) + ".KEEP", "the user's own keep file");
+    WriteFileAt(folder + "\\" + Numbered("F", 3) + ".KEEP", "kept by the user beside a CD-only name");
+    return TreeOf(folder);
+}
+
+// The set-aside files a copy has left: the .KEEP files that were not there.
+int SetAsideIn(const std::string& folder, const Tree& before)
+{
+    int count = 0;
+    for (const auto& entry : TreeOf(folder))
+        if (entry.first.find(".KEEP") != std::string::npos && !before.count(entry.first))
+            ++count;
+    return count;
+}
+
+TEST_P(Crash, ACopyKilledBeforeItIsRecordedIsTakenBackAtTheNextStart)
+{
+    TempFolder disk;
+    std::string destination = disk.PathOf("GAMES");
+    const Tree before = WriteUsersFolder(destination);
+    ASSERT_EQ(before.at(Numbered("F", 2)).rfind("<read-only> ", 0), 0u);
+    Start();
+    CopyTo(destination);
+    HWND question = program->WaitForDialogTitled(kReplaceCaption);
+    ASSERT_NE(question, nullptr);
+    PressButton(FindButton(question, "&Yes"));
+    ASSERT_NO_FATAL_FAILURE(KillAt(std::string("Copying ") + kName, GetParam().percent));
+    int setAside = SetAsideIn(destination, before);
+    EXPECT_GT(setAside, 0) << "nothing was set aside before the kill";
+
+    ASSERT_NO_FATAL_FAILURE(RestartExpecting(std::string("The copy of ") + kName + " from the CD " + kTitle + " to " +
+                                             destination +
+                                             " was interrupted before it was recorded. It was taken back: what it had "
+                                             "copied was removed, and the files it had replaced (" +
+                                             std::to_string(setAside) + ") are back as they were."));
+    // The user's folder is as it was: each of their files byte for byte,
+    // their own .KEEP files untouched, nothing of the copy.
+    Tree after = TreeOf(destination);
+    EXPECT_TRUE(after == before) << Differences(before, after);
+    EXPECT_FALSE(FileExists(destination + "\\NEW"));
+    EXPECT_FALSE(FileExists(destination + "\\" + Numbered("F", 0)));
+    EXPECT_EQ(Registered(), "");
+    EXPECT_EQ(Journals(), std::vector<std::string>{});
+    ExpectFaces("rcd", "cop");
+}
+
+TEST_P(Crash, ADeleteKilledMidwayIsFinishedAtTheNextStart)
+{
+    TempFolder disk;
+    std::string folder = disk.PathOf("COPY");
+    Start();
+    CopyTo(folder);
+    Answer(program->WaitForDialogTitled(kCopied));
+    ASSERT_EQ(Registered(), folder);
+    // Since the copy the user has added files and saved over one of its own.
+    WriteFileAt(folder + "\\NOTES.TXT", "the user's notes");
+    WriteFileAt(folder + "\\NEW\\MINE.SAV", "the user's saved game");
+    WriteFileAt(folder + "\\" + Numbered("F", 7), "saved over by the user");
+    const Tree users = {{"NOTES.TXT", "the user's notes"},
+                        {"NEW", "<folder>"},
+                        {"NEW\\MINE.SAV", "the user's saved game"},
+                        {Numbered("F", 7), "saved over by the user"}};
+
+    PressButton(Button(kCopy));
+    // Pressed, not answered: the delete is under way before the program
+    // would tell that it has gone on past the question.
+    HWND question = program->WaitForDialogTitled(kDeleteCaption);
+    ASSERT_NE(question, nullptr);
+    PressButton(FindButton(question, "OK"));
+    ASSERT_NO_FATAL_FAILURE(KillAt(std::string("Deleting ") + kName, GetParam().percent));
+    ASSERT_EQ(Registered(), "") << "the entry goes before the first file";
+
+    ASSERT_NO_FATAL_FAILURE(RestartExpecting(std::string("The delete of the copy of ") + kName + " from the CD " +
+                                             kTitle + " in " + folder +
+                                             " was interrupted. It was finished, and the copy is no longer recorded."));
+    Tree after = TreeOf(folder);
+    EXPECT_TRUE(after == users) << Differences(users, after);
+    EXPECT_EQ(Registered(), "");
+    EXPECT_EQ(Journals(), std::vector<std::string>{});
+    ExpectFaces("rcd", "cop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Crash, testing::Values(Moment{10}, Moment{50}, Moment{90}), MomentName);
+
+// Once the report is up the copy is recorded and its journal gone: a kill
+// then leaves a whole copy, and the next start has nothing to finish.
+TEST_F(Crash, ACopyKilledWhileItsReportIsUpStaysWholeAndRecorded)
+{
+    TempFolder disk;
+    std::string destination = disk.PathOf("GAMES");
+    Tree expected = WriteUsersFolder(destination);
+    Start();
+    CopyTo(destination);
+    Answer(program->WaitForDialogTitled(kReplaceCaption), "Yes");
+    ASSERT_NE(program->WaitForDialogTitled(kCopied), nullptr);
+    Kill();
+
+    program = std::make_unique<ProgramDriver>(cd.Root());
+    s = FindScreens(*program);
+    ASSERT_NE(s.list, nullptr);
+    // The box would come before the first message is handled, and stay up.
+    ASSERT_TRUE(OpenProgram(*program, s, 0));
+    EXPECT_EQ(program->WaitForDialogTitled(kRecoveryCaption, 0), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(s.main)) << "a box is up";
+
+    for (const auto& entry : TreeOf(cd.PathOf(kSource)))
+        expected[entry.first] = entry.second;
+    Tree after = TreeOf(destination);
+    EXPECT_TRUE(after == expected) << Differences(expected, after);
+    EXPECT_EQ(Registered(), destination);
+    EXPECT_EQ(Journals(), std::vector<std::string>{});
+    ExpectFaces("rhd", "del");
+}
+
+}  // namespace
