@@ -128,6 +128,13 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
         TellCopy(c, Text(IDS_SOURCE_UNREADABLE, {source}));
         return false;
     }
+    // A link in the destination could take the copy's files, and later its
+    // delete, into a folder that is not the copy's.
+    std::string throughLink = FirstTargetThroughLink(files, source, destination);
+    if (!throughLink.empty()) {
+        TellCopy(c, Text(IDS_TARGET_THROUGH_LINK, {throughLink, destination}));
+        return false;
+    }
     // Nothing is written before the user has said yes to every replacement.
     if (!MayReplace(c, ExistingTargets(files, source, destination), destination))
         return false;

@@ -109,8 +109,10 @@ bool CollectFiles(FileList& files, const std::string& folder)
 
 bool PassesThroughLink(const std::string& top, const std::string& path)
 {
+    // The copy's own folder may be a link the user chose: the copy went
+    // through it, and so may its delete.
     std::string base = WithoutTrailingBackslash(top);
-    if (IsLink(base) || IsLink(path))
+    if (IsLink(path))
         return true;
     if (!IsWithinFolder(path, base))
         return false;
@@ -154,6 +156,15 @@ std::vector<std::string> ExistingTargets(const FileList& files, const std::strin
             existing.push_back(target);
     }
     return existing;
+}
+
+std::string FirstTargetThroughLink(const FileList& files, const std::string& sourceRoot,
+                                   const std::string& destination)
+{
+    for (const std::string& target : CopyTargets(files, sourceRoot.size(), destination))
+        if (PassesThroughLink(destination, target))
+            return target;
+    return std::string();
 }
 
 CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,

@@ -33,9 +33,9 @@ protected:
     ~WorkNotes() = default;
 };
 
-// Whether `path`, or a folder between `top` (itself included) and it, is a
-// link (a junction, a symbolic link: a reparse point), through which work
-// on the copy would reach files that are not the copy's.
+// Whether `path`, or a folder between `top` and it, is a link (a junction,
+// a symbolic link: a reparse point), through which work on the copy would
+// reach files that are not the copy's.
 bool PassesThroughLink(const std::string& top, const std::string& path);
 
 // Appends every file of the tree below `folder` (hidden and system files
@@ -79,6 +79,11 @@ struct CopyOutcome {
 // The files of the destination that a copy of `files` would replace.
 std::vector<std::string> ExistingTargets(const FileList& files, const std::string& sourceRoot,
                                          const std::string& destination);
+
+// The first file of a copy of `files` that the destination would take in
+// through a link below it; empty when there is none.
+std::string FirstTargetThroughLink(const FileList& files, const std::string& sourceRoot,
+                                   const std::string& destination);
 
 // Undoes a copy: removes its new files, puts every file it replaced back as
 // it was, then removes its folders, innermost first. What could not be put

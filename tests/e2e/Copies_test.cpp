@@ -896,7 +896,7 @@ TEST_F(Copies, DeleteKeepsFilesChangedSinceTheCopy)
 
 // A folder of the copy that has become a link is neither entered nor
 // emptied: the files it leads to are the user's, even where they are
-// copies of the CD's.
+// copies of the CD's. A copy does not write through one either.
 TEST_F(Copies, DeleteDoesNotFollowALink)
 {
     TempFolder disk;
@@ -921,6 +921,15 @@ TEST_F(Copies, DeleteDoesNotFollowALink)
     EXPECT_EQ(ReadFileAt(elsewhere + "\\LEVELS.DAT"), "the levels");
     EXPECT_FALSE(FileExists("C:\\VTALPHA\\PROGRAM.EXE"));
     EXPECT_EQ(Registered("A Alpha"), "");
+
+    // Nor does a copy write through it.
+    CopyTo();
+    HWND box = program->WaitForDialogTitled(kCopied);
+    ASSERT_NO_FATAL_FAILURE(ExpectSays(box, "C:\\VTALPHA\\DATA\\LEVELS.DAT lies behind a link"));
+    Answer(box);
+    EXPECT_EQ(Registered("A Alpha"), "");
+    EXPECT_FALSE(FileExists("C:\\VTALPHA\\PROGRAM.EXE"));
+    EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{"LEVELS.DAT"});
     RunUnix("/bin/rm -f \"" + link + "\"");
     ASSERT_TRUE(WaitUntil([] { return !FileExists("C:\\VTALPHA\\DATA"); }));
 }
