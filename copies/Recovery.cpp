@@ -20,7 +20,8 @@ bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str())
 void RemoveFile(const std::string& file)
 {
     DWORD attributes = ::GetFileAttributesA(file.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return;
     if (attributes & FILE_ATTRIBUTE_READONLY)
         ::SetFileAttributesA(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
@@ -88,19 +89,10 @@ void FinishDelete(const JournalContents& journal, RecoveredWork& done)
 {
     done.kind = RecoveredWork::DeleteFinished;
     for (const JournalFile& file : journal.Files) {
-        WIN32_FIND_DATAA data{};
-        HANDLE find = ::FindFirstFileA(file.Path.c_str(), &data);
-        if (find == INVALID_HANDLE_VALUE)
-            continue;
-        ::FindClose(find);
-        uint64_t size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-        uint64_t lastWrite =
-            (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT) ||
-            PassesThroughLink(journal.Folder, file.Path) ||
-            !IsUnchangedCopy(size, lastWrite, file.SizeBytes, file.LastWrite))
-            continue;
-        ::DeleteFileA(file.Path.c_str());  // a file set read-only stays, as in the delete
+        uint64_t size = 0, lastWrite = 0;
+        if (FileFigures(file.Path, size, lastWrite) && !PassesThroughLink(journal.Folder, file.Path) &&
+            IsUnchangedCopy(size, lastWrite, file.SizeBytes, file.LastWrite))
+            ::DeleteFileA(file.Path.c_str());  // a file set read-only stays, as in the delete
     }
     for (const std::string& folder : journal.Folders)
         if (!PassesThroughLink(journal.Folder, folder))

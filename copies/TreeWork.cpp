@@ -38,7 +38,10 @@ private:
     HANDLE m_handle;
 };
 
-uint64_t TimeOf(const FILETIME& time) { return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime; }
+uint64_t TimeOf(const FILETIME& time)
+{
+    return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
 
 bool IsLink(const std::string& path)
 {
@@ -46,8 +49,8 @@ bool IsLink(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-// A file's size and last write as the disk has them now; false when it is
-// no plain file.
+}  // namespace
+
 bool FileFigures(const std::string& path, uint64_t& size, uint64_t& lastWrite)
 {
     WIN32_FIND_DATAA data{};
@@ -61,6 +64,8 @@ bool FileFigures(const std::string& path, uint64_t& size, uint64_t& lastWrite)
     lastWrite = TimeOf(data.ftLastWriteTime);
     return true;
 }
+
+namespace {
 
 void CollectFrom(FileList& files, const std::string& folder)
 {

@@ -38,6 +38,10 @@ protected:
 // reach files that are not the copy's.
 bool PassesThroughLink(const std::string& top, const std::string& path);
 
+// A file's size and last write as the disk has them now; false when it is
+// not there or no plain file (a folder, a link).
+bool FileFigures(const std::string& path, uint64_t& size, uint64_t& lastWrite);
+
 // Appends every file of the tree below `folder` (hidden and system files
 // too), a subfolder's files where the subfolder comes in its parent's
 // listing. False, with nothing added, when `folder` cannot be listed.

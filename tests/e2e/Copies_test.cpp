@@ -818,7 +818,8 @@ TEST_F(Copies, DeleteRefusesARegisterFolderNoCopyMayBe)
             SCOPED_TRACE(answer);
             PressButton(Button(kCopy));
             HWND box = program->WaitForDialogTitled(kDeletedCaption);
-            ASSERT_NO_FATAL_FAILURE(ExpectSays(box, std::string("The register names \"") + c.folder + "\" as the folder"));
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectSays(box, std::string("The register names \"") + c.folder + "\" as the folder"));
             ExpectSays(box, c.reason);
             ExpectSays(box, "Clear the entry");
             EXPECT_EQ(GetWindow(box, GW_OWNER), s.main);
@@ -827,9 +828,10 @@ TEST_F(Copies, DeleteRefusesARegisterFolderNoCopyMayBe)
             bool cleared = std::string(answer) == "Yes";
             EXPECT_EQ(Registered("A Alpha"), cleared ? "" : c.folder);
             ExpectFaces(cleared ? "rcd" : "rhd", cleared ? "cop" : "del");
-            for (const UserFile& file : userFiles)
-                EXPECT_EQ(ReadFileAt(file.path), ReadFileAt(cd.PathOf(std::string("CD1\\PROGRAMS\\VTALPHA\\") + file.fromCd)))
-                    << file.path;
+            for (const UserFile& file : userFiles) {
+                std::string fromCd = cd.PathOf(std::string("CD1\\PROGRAMS\\VTALPHA\\") + file.fromCd);
+                EXPECT_EQ(ReadFileAt(file.path), ReadFileAt(fromCd)) << file.path;
+            }
         }
         program.reset();
     }
@@ -886,7 +888,8 @@ TEST_F(Copies, DeleteKeepsFilesChangedSinceTheCopy)
     Answer(program->WaitForDialogTitled(kDeleteCaption));
     HWND report = program->WaitForDialogTitled(kDeletedCaption);
     ExpectBox(report, kDeletedCaption,
-              "A Alpha Termino de borrar \n\n2 files changed since the copy, and were kept:\nDATA\\LEVELS.DAT\nPROGRAM.EXE");
+              "A Alpha Termino de borrar \n\n2 files changed since the copy, and were kept:\n"
+              "DATA\\LEVELS.DAT\nPROGRAM.EXE");
     Answer(report);
     EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
     EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "a saved game");

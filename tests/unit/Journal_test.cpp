@@ -66,7 +66,8 @@ TEST_F(JournalTest, ARecordedCopyKeepsItsFilesAndADeleteIsFinished)
     WritePrivateProfileStringA(kTitle, "Game", disk.PathOf("GAME").c_str(), "VORNE.INI");
     {
         CJournal journal;
-        ASSERT_TRUE(journal.Begin({{kJournalCopy, kTitle, "Game", disk.PathOf("GAME")}, {kJournalAside, target, aside}}));
+        ASSERT_TRUE(
+            journal.Begin({{kJournalCopy, kTitle, "Game", disk.PathOf("GAME")}, {kJournalAside, target, aside}}));
     }
     std::vector<RecoveredWork> recovered = RecoverInterruptedWork();
     ASSERT_EQ(recovered.size(), 1u);
