@@ -81,18 +81,60 @@ if [ -z "$(find "$folder" -maxdepth 1 -iname AUTORUN.INF | head -1)" ]; then
   echo "The folder has no AUTORUN.INF: the image gets one with [autorun] and open=install.exe"
 fi
 
-# 4. The image.
+# 4. The order on the disc: what the program reads first lies first, in the
+# order it reads it, so that a CD-ROM drive seeks as little as it can. The
+# start: install.exe, AUTORUN.INF, INSTALL.DAT, the catalog screen's picture
+# and faces; the program screen's picture and faces, the faces a screen
+# shows before those it reads while it waits for input; then each program's
+# screenshot and description side by side, in the catalog's order. The
+# program folders, read only by a copy or a start, come after all of these.
+faces_shown="insX exiU rcdU copU intU setU manU rcdX copX intX setX manX"
+faces_later="exiD exiX insU insD rcdD copD intD setD manD rhdU rhdD rhdX delU delD delX"
+read_order() {
+  local header collection count
+  header=$(head -n 1 "$catalog" | tr -d '\r')
+  collection=$(printf '%s' "$header" | cut -d, -f2)
+  count=$(printf '%s' "$header" | cut -d, -f3 | tr -dc '0-9')
+  echo install.exe
+  echo AUTORUN.INF
+  echo INSTALL.DAT
+  echo images/screen1.bmp
+  local face
+  for face in insX exiU; do echo "IMAGES/spa$face.BMP"; done
+  echo images/screen2.bmp
+  for face in $faces_shown $faces_later; do echo "IMAGES/spa$face.BMP"; done
+  tail -n +2 "$catalog" | tr -d '\r' | head -n "${count:-0}" | while IFS= read -r line; do
+    printf '%s/DATA/%s\n' "$collection" "$(printf '%s' "$line" | cut -d, -f6)"
+    printf '%s/DATA/%s\n' "$collection" "$(printf '%s' "$line" | cut -d, -f5)"
+  done
+}
+# Each file once, by its name on the CD in any case; the first mention wins.
+order=()
+weight=100000
+declare -A placed=()
+while IFS= read -r wanted; do
+  wanted=${wanted//\\//}
+  [ -n "${wanted##*/}" ] || continue
+  found=$(cd "$folder" && find . -type f -ipath "./$wanted" -print -quit 2>/dev/null | sed 's|^\./||')
+  [ -n "$found" ] || { [ "${wanted,,}" = autorun.inf ] && [ ${#extra[@]} -gt 0 ] && found=AUTORUN.INF; }
+  [ -n "$found" ] && [ -z "${placed[${found,,}]:-}" ] || continue
+  placed[${found,,}]=1
+  order+=(-find "/$found" -exec sort_weight "$weight" --)
+  weight=$((weight - 1))
+done < <(read_order)
+
+# 5. The image.
 mkdir -p "$(dirname "$image")"
 rm -f "$image"
 if ! xorriso -report_about WARNING -outdev "$image" -volid "$volid" -joliet on -rockridge off \
-     -map "$folder" / "${extra[@]}" -commit >"$work/xorriso.log" 2>&1; then
+     -map "$folder" / "${extra[@]}" "${order[@]}" -commit >"$work/xorriso.log" 2>&1; then
   cat "$work/xorriso.log" >&2
   echo "cdimage: xorriso could not write $image" >&2
   rm -f "$image"
   exit 1
 fi
 
-# 5. Its size against the two CD-R sizes: 74 minutes hold 333,000 sectors of
+# 6. Its size against the two CD-R sizes: 74 minutes hold 333,000 sectors of
 # 2,048 bytes, 80 minutes 360,000.
 bytes=$(stat -c %s "$image")
 cd650=$((333000 * 2048))

@@ -41,6 +41,26 @@ $(diff <(echo "$upper") <(echo "$iso"))"
 [ "$(volume_id "$work/sample.iso")" = SHAREWARE_HARBOR_VOLUME_3 ] ||
   fail "volume id $(volume_id "$work/sample.iso")"
 
+# The files lie in the order the program reads them: the start's files,
+# the screens' pictures and faces, each program's screenshot and
+# description side by side in the catalog's order, then the program folders.
+by_lba=$(xorriso -indev "$work/sample.iso" -find / -type f -exec report_lba -- 2>/dev/null |
+  sed -n "s/^File data lba: *[0-9]* , *\([0-9]*\) ,.*, '\(.*\)'\$/\1 \2/p" | sort -n | cut -d' ' -f2)
+first=$(echo "$by_lba" | head -n 7 | tr '\n' ' ')
+[ "$first" = "/install.exe /AUTORUN.INF /INSTALL.DAT /images/screen1.bmp /images/spainsX.BMP /images/spaexiU.BMP /images/screen2.bmp " ] ||
+  fail "the image does not start with the start's files and the screens' pictures: $first"
+data=$(tail -n +2 "$sample/INSTALL.DAT" | tr -d '\r' | head -n "$(head -n 1 "$sample/INSTALL.DAT" | cut -d, -f3)" |
+  awk -F, '{ print "/SHARE/DATA/" $6; print "/SHARE/DATA/" $5 }')
+[ "$(echo "$by_lba" | grep '^/SHARE/DATA/')" = "$data" ] ||
+  fail "screenshots and descriptions are not in the catalog's order:
+$(diff <(echo "$data") <(echo "$by_lba" | grep '^/SHARE/DATA/'))"
+last_face=$(echo "$by_lba" | grep -n '^/images/' | tail -n 1 | cut -d: -f1)
+first_data=$(echo "$by_lba" | grep -n '^/SHARE/DATA/' | head -n 1 | cut -d: -f1)
+last_data=$(echo "$by_lba" | grep -n '^/SHARE/DATA/' | tail -n 1 | cut -d: -f1)
+first_program=$(echo "$by_lba" | grep -n '^/SHARE/\(PROGRAMS\|INSTALL\)/' | head -n 1 | cut -d: -f1)
+[ "$last_face" -lt "$first_data" ] && [ "$last_data" -lt "$first_program" ] ||
+  fail "the faces, the program data and the program folders are not in that order"
+
 mkdir "$work/back"
 xorriso -osirrox on -indev "$work/sample.iso" -extract / "$work/back" >/dev/null 2>&1 || fail "extracting the image"
 chmod -R u+w "$work/back"

@@ -1,0 +1,34 @@
+#!/bin/bash
+# The two programs that ship on the CD: stripped of symbols, with no link
+# time in their PE header, and linked again from the same objects they come
+# out byte for byte the same. Usage: shipped_programs_test.sh BUILD-FOLDER
+set -uo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/shipped.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+for program in app/install_exe:install cdcheck/cdcheck_exe:cdcheck; do
+  target=${program%%:*} name=${program##*:}
+  before=$failures
+  exe="$build/$name.exe"
+  [ -f "$exe" ] || { fail "$exe is missing"; continue; }
+  i686-w64-mingw32-nm "$exe" 2>&1 | grep -q 'no symbols' || fail "$name.exe has symbols"
+  stamp=$(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^Time\/Date[[:space:]]*//p')
+  [ "$stamp" = "Thu Jan  1 00:00:00 1970" ] || fail "$name.exe carries a link time: $stamp"
+  ! i686-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' || fail "$name.exe has debug sections"
+
+  # The link again, as the build ran it, into another file.
+  folder="$build/${target%%/*}"
+  link=$(tail -n 1 "$folder/CMakeFiles/${target##*/}.dir/link.txt")
+  link=${link/-o ..\/$name.exe/-o $work\/$name.exe}
+  link=$(printf '%s' "$link" | sed -e 's/-Wl,--out-implib,[^ ]*//')
+  (cd "$folder" && eval "$link") || { fail "linking $name.exe again failed"; continue; }
+  cmp -s "$exe" "$work/$name.exe" || fail "$name.exe linked again differs: $(cmp "$exe" "$work/$name.exe")"
+  [ "$failures" -eq "$before" ] &&
+    echo "$name.exe: $(stat -c %s "$exe") bytes, stripped, no link time, the same when linked again"
+done
+
+[ "$failures" -eq 0 ] && echo "all passed"
+exit $((failures > 0))
