@@ -134,17 +134,9 @@ if ! xorriso -report_about WARNING -outdev "$image" -volid "$volid" -joliet on -
   exit 1
 fi
 
-# 6. Its size against the two CD-R sizes: 74 minutes hold 333,000 sectors of
-# 2,048 bytes, 80 minutes 360,000.
+# 6. Its size against the two CD-R sizes.
+source "$root/scripts/cdr-verdict.sh"
 bytes=$(stat -c %s "$image")
-cd650=$((333000 * 2048))
-cd700=$((360000 * 2048))
 mb=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 }')
-if [ "$bytes" -le "$cd650" ]; then
-  fits="fits a 650 MB CD-R (and a 700 MB one)"
-elif [ "$bytes" -le "$cd700" ]; then
-  fits="too big for a 650 MB CD-R; fits a 700 MB one"
-else
-  fits="too big for a 700 MB CD-R"
-fi
+fits=$(cdr_verdict "$bytes")
 echo "Image: $image, $bytes bytes ($mb MB): $fits"

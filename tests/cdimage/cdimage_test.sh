@@ -66,6 +66,29 @@ xorriso -osirrox on -indev "$work/sample.iso" -extract / "$work/back" >/dev/null
 chmod -R u+w "$work/back"
 diff -r "$sample" "$work/back" >/dev/null || fail "the files read back differ: $(diff -rq "$sample" "$work/back")"
 
+echo "== the CD-R verdict at and around each limit"
+source "$root/scripts/cdr-verdict.sh"
+fits650="fits a 650 MB CD-R (and a 700 MB one)"
+fits700="too big for a 650 MB CD-R; fits a 700 MB one"
+fitsnone="too big for a 700 MB CD-R"
+while read -r bytes expected; do
+  case $expected in 650) want=$fits650 ;; 700) want=$fits700 ;; *) want=$fitsnone ;; esac
+  got=$(cdr_verdict "$bytes")
+  [ "$got" = "$want" ] || fail "an image of $bytes bytes: \"$got\", not \"$want\""
+done <<TABLE
+0 650
+2048 650
+$((333000 * 2048 - 1)) 650
+$((333000 * 2048)) 650
+$((333000 * 2048 + 1)) 700
+$((333001 * 2048)) 700
+$((360000 * 2048 - 1)) 700
+$((360000 * 2048)) 700
+$((360000 * 2048 + 1)) none
+$((360001 * 2048)) none
+$((400000 * 2048)) none
+TABLE
+
 echo "== a CD without AUTORUN.INF"
 bare="$work/bare"
 cp -r "$sample" "$bare"
