@@ -539,6 +539,48 @@ TEST_F(Copies, FilesACopyWouldReplaceAreAskedForFirstAndNoWritesNothing)
     ExpectFaces("rhd", "del");
 }
 
+// The question names at most five of the files and says how many more.
+TEST_F(Copies, TheReplaceQuestionNamesFiveFilesAndCountsTheRest)
+{
+    struct {
+        int files;
+        const char* more;  // the line after the names; empty for none
+    } const cases[] = {{1, ""}, {5, ""}, {6, "and 1 more\n"}, {20, "and 15 more\n"}};
+    for (int i = 0; i < 20; ++i)
+        cd.Write("CD1\\PROGRAMS\\VTLARGE\\R" + std::to_string(i) + ".DAT", "from the CD");
+    Open(Large);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files);
+        TempFolder disk;
+        for (int i = 0; i < c.files; ++i)
+            disk.Write("LARGE\\R" + std::to_string(i) + ".DAT", "the user's");
+        CopyTo(disk.PathOf("LARGE"));
+        HWND question = program->WaitForDialogTitled(kReplaceCaption);
+        ASSERT_NE(question, nullptr);
+        std::vector<std::string> texts = StaticTexts(question);
+        ASSERT_EQ(texts.size(), 1u);
+        std::string lead = "It would replace " + std::to_string(c.files) + " of them:\n\n";
+        size_t start = texts[0].find(lead);
+        size_t end = texts[0].find("\nReplace them?");
+        ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << texts[0];
+        std::string listed = texts[0].substr(start + lead.size(), end - start - lead.size());
+        // The names, one a line, each one of the user's; then the count of the rest.
+        int named = 0;
+        size_t at = 0;
+        for (size_t line = listed.find('\n'); line != std::string::npos && listed.compare(at, 4, "and ") != 0;
+             at = line + 1, line = listed.find('\n', at)) {
+            std::string name = listed.substr(at, line - at);
+            EXPECT_TRUE(FileExists(disk.PathOf("LARGE\\" + name))) << name;
+            ++named;
+        }
+        EXPECT_EQ(named, std::min(c.files, 5));
+        EXPECT_EQ(listed.substr(at), c.more);
+        Answer(question, "No");
+        EXPECT_EQ(ReadFileAt(disk.PathOf("LARGE\\R0.DAT")), "the user's");
+    }
+    EXPECT_EQ(Registered("I Large"), "");
+}
+
 // The copy is made slow by its size: 2,000 files, each one there already,
 // so that each is set aside before it is replaced.
 TEST_F(Copies, CancelInTheProgressWindowStopsTheCopyAndPutsBackWhatItReplaced)

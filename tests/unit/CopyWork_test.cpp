@@ -338,6 +338,39 @@ TEST_F(CopyWork, ACancelUndoesWhatThisCopyMadeAndNothingElse)
     EXPECT_TRUE(FileExists(destination));
 }
 
+// The CD brings README.TXT.KEEP itself: the user's README.TXT is set aside
+// under a name the copy does not write, whether the copy stays or is
+// cancelled.
+TEST_F(CopyWork, ACdFileNamedLikeASetAsideFileIsNeverTakenForOne)
+{
+    cd.Write("CD1\\PROGRAMS\\CHESS\\README.TXT", "the CD's readme");
+    cd.Write("CD1\\PROGRAMS\\CHESS\\README.TXT.KEEP", "the CD's own keep file");
+    files.Clear();
+    ASSERT_TRUE(CollectFiles(files, source));
+    for (bool takenBack : {false, true}) {
+        SCOPED_TRACE(takenBack ? "taken back, as a cancel at the last file does" : "kept");
+        disk.Write("CHESS\\README.TXT", "the user's readme");
+        Sink sink;
+        CopyOutcome outcome = CopyTree(files, source, destination, sink);
+        ASSERT_EQ(outcome.status, CopyOutcome::Done);
+        ASSERT_EQ(outcome.replaced.size(), 1u);
+        EXPECT_NE(JournalKey(outcome.replaced[0].aside), JournalKey(destination + "\\README.TXT.KEEP"));
+        EXPECT_EQ(ReadFileAt(outcome.replaced[0].aside), "the user's readme");
+        EXPECT_EQ(ReadFileAt(destination + "\\README.TXT.KEEP"), "the CD's own keep file");
+        if (takenBack) {
+            TakeBack(outcome);
+            EXPECT_EQ(ReadFileAt(destination + "\\README.TXT"), "the user's readme");
+            EXPECT_FALSE(FileExists(destination + "\\README.TXT.KEEP"));
+        } else {
+            DropSetAside(outcome);
+            EXPECT_EQ(ReadFileAt(destination + "\\README.TXT"), "the CD's readme");
+            EXPECT_EQ(ReadFileAt(destination + "\\README.TXT.KEEP"), "the CD's own keep file");
+            RemoveTree(destination);
+        }
+        EXPECT_FALSE(FileExists(outcome.replaced[0].aside));
+    }
+}
+
 TEST_F(CopyWork, ReplacedFilesAreKeptAsideUntilTheCopyEndsAndComeBackOnATakeBack)
 {
     disk.Write("CHESS\\CHESS.EXE", "old program");

@@ -3,6 +3,8 @@
 // Windows directory's VORNE.INI as root before.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 
@@ -140,6 +142,48 @@ TEST_F(RestrictedUser, CopyAndDeleteAreRecordedInTheUsersVirtualStoreCopy)
     program.reset();
     Open(Alpha);
     ExpectFaces("rcd", "cop");
+}
+
+// The user's VirtualStore copy of the register.
+std::string StoreRegister()
+{
+    const char* local = std::getenv("LOCALAPPDATA");
+    return std::string(local ? local : "") + "\\VirtualStore" + WindowsDirectory().substr(2) + "\\VORNE.INI";
+}
+
+// Run before the script writes any register: the very first copy on a
+// system where neither file exists yet.
+class RestrictedUserFreshSystem : public RestrictedUser {
+protected:
+    void TearDown() override
+    {
+        RestrictedUser::TearDown();
+        DeleteFileA(StoreRegister().c_str());
+    }
+};
+
+TEST_F(RestrictedUserFreshSystem, TheFirstCopyIsRecordedInANewVirtualStoreCopy)
+{
+    const std::string windowsFile = WindowsDirectory() + "\\VORNE.INI";
+    ASSERT_FALSE(FileExists(windowsFile)) << "the script wrote the register first";
+    ASSERT_FALSE(FileExists(StoreRegister())) << StoreRegister();
+
+    Open(Alpha);
+    ExpectFaces("rcd", "cop");
+    PressButton(Button(kCopy));
+    HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+    ASSERT_NE(dialog, nullptr);
+    PressButton(FindButton(dialog, "OK"));
+    ASSERT_NO_FATAL_FAILURE(
+        Answer(program->WaitForDialogTitled(kCopied), kCopied, std::string("A Alpha") + kCopied + "C:\\VTALPHA"));
+    EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
+    EXPECT_EQ(Entry(StoreRegister(), kTitle, "A Alpha"), "C:\\VTALPHA");
+    EXPECT_FALSE(FileExists(windowsFile));
+
+    // A restart knows the copy.
+    program.reset();
+    Open(Alpha);
+    ExpectFaces("rhd", "del");
 }
 
 }  // namespace

@@ -73,13 +73,20 @@ as_user wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x7
 as_user wineserver -w
 
 # The Windows folder itself becomes root's, as C:\Windows is the system's;
-# what lies in it stays the user's. The register holds an entry already.
+# what lies in it stays the user's.
 windows="$run/home/prefix/drive_c/windows"
 [ -d "$windows" ] || fail "the prefix has no $windows"
 chown root:root "$windows" && chmod 755 "$windows" || fail "cannot give $windows to root"
+as_user touch "$windows/made-by-user" 2>/dev/null && fail "$user can still write $windows"
+
+# First a fresh system, with no register anywhere yet; then one where the
+# register holds an entry already.
+as_user wineserver -p
+as_user wine "$tests_exe" --gtest_filter='RestrictedUserFreshSystem.*' </dev/null || fail "the fresh system's tests failed"
+as_user wineserver -k 2>/dev/null
+as_user wineserver -w 2>/dev/null
 printf '[Limited CD]\r\nB Before=C:\\VTBEFORE\r\n\r\n[Another CD]\r\nChess=C:\\CHESS\r\n' >"$windows/VORNE.INI"
 chmod 644 "$windows/VORNE.INI"
-as_user touch "$windows/made-by-user" 2>/dev/null && fail "$user can still write $windows"
 
 as_user wineserver -p
 as_user wine "$tests_exe" --gtest_filter='RestrictedUser.*' </dev/null
