@@ -6,8 +6,16 @@
 # median time, its reference and their ratio, with the goal where there is
 # one. Runs on a private Wine prefix and display like the tests.
 #
-#   scripts/bench.sh           the full run (about 15 minutes)
-#   scripts/bench.sh --quick   smaller catalogs and tree, fewer runs
+#   scripts/bench.sh             the full run (about 15 minutes)
+#   scripts/bench.sh --quick     smaller catalogs and tree, fewer runs
+#   scripts/bench.sh --cd-drive  the sample CD's image on a slow CD-ROM drive
+#                                (tests/bench/slowcd.py): what each step of a
+#                                user reads from it, and how long a 52x and a
+#                                4x drive take for that (about a minute)
+#
+# BENCH_BUILD=FOLDER takes the programs from a build folder made beforehand
+# instead of building build/win32. With --cd-drive, CD_DELAY=52x (or 4x) has
+# the drive take its time for real.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -16,28 +24,92 @@ runs=5
 trips=200
 tree_files=2000
 tree_bytes=200000000
+mode=times
 if [ "${1:-}" = "--quick" ]; then
   counts=(3000 10000)
   runs=3
   trips=50
   tree_files=200
   tree_bytes=20000000
+elif [ "${1:-}" = "--cd-drive" ]; then
+  mode=cd-drive
 elif [ -n "${1:-}" ]; then
-  echo "usage: $0 [--quick]" >&2
+  echo "usage: $0 [--quick | --cd-drive]" >&2
   exit 2
 fi
 
 "$root/scripts/setup.sh"
 mkdir -p "$root/build"
-"$root/scripts/build.sh" >"$root/build/build.log" 2>&1 || { tail -40 "$root/build/build.log"; exit 1; }
+build=${BENCH_BUILD:-$root/build/win32}
+if [ -z "${BENCH_BUILD:-}" ]; then
+  "$root/scripts/build.sh" >"$root/build/build.log" 2>&1 || { tail -40 "$root/build/build.log"; exit 1; }
+fi
+bench="$build/tests/bench.exe"
 
 source "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start 1024x768
-wine_env_warm_up "$root/build/win32/tests/unit_tests.exe" --gtest_list_tests
+wine_env_warm_up "$build/tests/unit_tests.exe" --gtest_list_tests
 
-bench="$root/build/win32/tests/bench.exe"
-exe=$(winepath -w "$root/build/win32/install.exe")
+# The sample CD, made into an image and served as CD-ROM drive D: by
+# slowcd.py, which logs every read; bench.exe takes the program through a
+# user's steps on it and marks them in the log, and slowcd.py prints what
+# each step read and what that costs on a 52x and on a 4x drive.
+slowcd_pid=""
+slowcd_mount=""
+cd_drive_stop() {
+  # Wine first, so that nothing holds the mount.
+  wineserver -k 2>/dev/null || true
+  if [ -n "$slowcd_mount" ] && mountpoint -q "$slowcd_mount" 2>/dev/null; then
+    fusermount -u "$slowcd_mount" 2>/dev/null || fusermount -uz "$slowcd_mount" 2>/dev/null || true
+  fi
+  if [ -n "$slowcd_pid" ]; then
+    kill "$slowcd_pid" 2>/dev/null || true
+    wait "$slowcd_pid" 2>/dev/null || true
+  fi
+  wine_env_stop
+}
+
+cd_drive() {
+  local dir="$WINE_ENV_DIR/slowcd"
+  local log="$build/cd-drive.log"  # kept for a look after the run
+  local slowcd="$root/tests/bench/slowcd.py"
+  local started=$SECONDS
+  trap cd_drive_stop EXIT
+  [ -e /dev/fuse ] || { echo "bench: there is no /dev/fuse to serve the drive" >&2; exit 1; }
+  mkdir -p "$dir/folder" "$dir/cd"
+  cp -r "$root/build/sample-cd/." "$dir/folder/"
+  cp "$build/install.exe" "$dir/folder/install.exe"
+  CDCHECK_EXE="$build/cdcheck.exe" "$root/scripts/cdimage.sh" "$dir/folder" "$dir/sample.iso" >"$dir/cdimage.txt" 2>&1 ||
+    { cat "$dir/cdimage.txt" >&2; exit 1; }
+  slowcd_mount="$dir/cd"
+  /usr/bin/python3 "$slowcd" serve "$dir/sample.iso" "$dir/cd" "$log" ${CD_DELAY:+--delay "$CD_DELAY"} \
+    2>"$dir/slowcd.txt" &
+  slowcd_pid=$!
+  local i
+  for i in $(seq 100); do
+    mountpoint -q "$dir/cd" && break
+    sleep 0.1
+  done
+  mountpoint -q "$dir/cd" || { cat "$dir/slowcd.txt" >&2; echo "bench: slowcd.py did not mount the image" >&2; exit 1; }
+
+  # bench.exe maps the mount as CD-ROM drive D: (the link, and the drive
+  # type in the registry's 64-bit view), as the drive tests do.
+  echo "The sample CD on a CD-ROM drive, step by step (log: $log):"
+  # The steps reached are reported also when one of them failed.
+  local status=0
+  wine "$bench" cd-drive "$(winepath -w "$dir/cd")" "$(winepath -w "$log")" || status=$?
+  /usr/bin/python3 "$slowcd" report "$log"
+  echo "($((SECONDS - started)) s)"
+  return "$status"
+}
+
+if [ "$mode" = cd-drive ]; then
+  cd_drive
+  exit 0
+fi
+
+exe=$(winepath -w "$build/install.exe")
 sample=$(winepath -w "$root/build/sample-cd")
 work_host="$WINEPREFIX/drive_c/bench"
 work='C:\bench'

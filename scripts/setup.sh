@@ -10,7 +10,7 @@ packages=(
   python3 libxtst6 libx11-6
   gdk-pixbuf-tests
   clang libclang-rt-14-dev
-  xorriso fuseiso
+  xorriso fuseiso python3-fusepy
 )
 
 missing=()

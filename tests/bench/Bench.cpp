@@ -2,8 +2,10 @@
 // large catalogs against a bare sorted list box, screen switches against a
 // repaint, pictures against a memory copy, copy and delete against the
 // system's tools, and the peak working set. Each figure is one line with
-// the median time, its reference and their ratio. Not a test: nothing here
-// fails on a slow machine.
+// the median time, its reference and their ratio. `cd-drive` drives the
+// program's steps on a slow CD-ROM drive that tests/bench/slowcd.py serves
+// and logs; that script prints its figures. Not a test: nothing here fails
+// on a slow machine.
 //
 //   bench.exe startup INSTALL_EXE SAMPLE_CD WORK COUNT... [--runs N]
 //   bench.exe fill COUNT FILE
@@ -11,6 +13,7 @@
 //   bench.exe pictures WORK [--runs N]
 //   bench.exe make-tree SAMPLE_CD WORK FILES BYTES
 //   bench.exe copy INSTALL_EXE WORK [--runs N] [--cp-ms MS]
+//   bench.exe cd-drive MOUNT LOG [--row N] [--quiet-ms MS]
 
 #include <windows.h>
 #include <psapi.h>
@@ -26,6 +29,8 @@
 
 #include "catalog/CatalogReader.h"
 #include "common/BmpFile.h"
+#include "common/DriveMapping.h"
+#include "common/RegistryValue.h"
 #include "driver/ProgramDriver.h"
 #include "driver/ScreenCd.h"
 #include "imaging/DibImage.h"
@@ -714,6 +719,163 @@ int CopyAndDelete(const std::string& exe, const std::string& work, int runs, dou
     return 0;
 }
 
+
+// ---- steps on a slow CD-ROM drive ------------------------------------------
+
+// The drive is served by tests/bench/slowcd.py, which logs every open and
+// read. A lookup of ".step-NAME" goes into that log as a mark (and finds
+// nothing), so the log tells which step read what.
+void MarkStep(const std::string& drive, const std::string& name)
+{
+    ::GetFileAttributesA(Join(drive, ".step-" + name).c_str());
+}
+
+ULONGLONG FileBytes(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        return 0;
+    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// Waits until the log has not grown for `quietMs` (a minute at most): the
+// reads the program makes by itself while it waits for the user are done.
+void WaitForQuietLog(const std::string& log, DWORD quietMs)
+{
+    ULONGLONG size = FileBytes(log);
+    DWORD start = ::GetTickCount(), still = start;
+    while (::GetTickCount() - still < quietMs && ::GetTickCount() - start < 60000) {
+        ::Sleep(50);
+        ULONGLONG now = FileBytes(log);
+        if (now != size) {
+            size = now;
+            still = ::GetTickCount();
+        }
+    }
+}
+
+// A box of the program with one of these captions, or null after `timeoutMs`.
+HWND WaitForBoxTitled(const ProgramDriver& program, const std::vector<std::string>& captions,
+                      DWORD timeoutMs = 120000)
+{
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND window : program.TopLevelWindows())
+            if (IsDialogClass(window) &&
+                std::find(captions.begin(), captions.end(), WindowText(window)) != captions.end()) {
+                found = window;
+                return true;
+            }
+        return program.HasExited();
+    }, timeoutMs);
+    return found;
+}
+
+// Presses the first of these buttons the box has, and waits until it has gone.
+void AnswerBox(HWND box, const std::vector<std::string>& buttons, const std::string& what)
+{
+    if (!box)
+        Fail("no box: " + what);
+    for (const std::string& text : buttons)
+        if (HWND button = FindButton(box, text)) {
+            PressButton(button);
+            if (!WaitUntil([&] { return !::IsWindow(box); }, 120000))
+                Fail("the box stayed up: " + what);
+            return;
+        }
+    Fail("the box has no button to answer it: " + what);
+}
+
+// The program's steps a user takes with one program, each between marks
+// NAME and NAME-shown, and what the program reads while it waits after that
+// between NAME-shown and NAME-end. The captions are those of the catalog's
+// language: English, French or Spanish.
+int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWORD quietMs)
+{
+    const int kCopyButton = 1001;
+    const std::vector<std::string> ok = {"OK", "&Yes", "Yes", "&OK"};
+    const std::vector<std::string> copyReports = {" Copy to hard disk ", "\nCopier sur le disque dur\n",
+                                                  "Copiar en el disco duro "};
+    const std::vector<std::string> deleteReports = {"Delete from hard disk ", " Effacement a partir du disque dur ",
+                                                    " Borrar a partir del disco duro "};
+    // A CD-ROM drive in Wine's registry (its 64-bit view, the one Wine reads)
+    // and in its mount manager, as the drive tests make one.
+    RegistryValue driveType(HKEY_LOCAL_MACHINE, "Software\\Wine\\Drives", "d:", KEY_WOW64_64KEY);
+    if (!driveType.Set("cdrom"))
+        Fail("cannot set the drive type of D: in the registry");
+    DriveMapping mapping(mount, DRIVE_CDROM, 'D');
+    const std::string drive = mapping.Root();
+    if (drive.empty())
+        Fail("cannot map " + mount + " as drive D:");
+    if (::GetDriveTypeA(drive.c_str()) != DRIVE_CDROM)
+        Fail(drive + " is no CD-ROM drive");
+
+    std::unique_ptr<ProgramDriver> program;
+    Screens s;
+    // The screen painted and the program idle: then the step is shown.
+    auto shown = [&](const std::string& step) {
+        ::RedrawWindow(s.main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        if (!WaitUntilHandled(s.list))
+            Fail("the program did not come back to its messages after " + step);
+        MarkStep(drive, step + "-shown");
+        WaitForQuietLog(log, quietMs);
+        MarkStep(drive, step + "-end");
+    };
+
+    MarkStep(drive, "a");
+    program = std::make_unique<ProgramDriver>(drive, SW_SHOWNORMAL, Join(drive, "install.exe"));
+    if (!program->Started())
+        Fail("cannot start " + Join(drive, "install.exe"));
+    s = FindScreens(*program);
+    if (!s.list || !WaitUntil([&] { return ::SendMessageW(s.list, LB_GETCOUNT, 0, 0) > row; }, 60000))
+        Fail("the catalog screen did not come up with its list");
+    program->Settle();
+    shown("a");
+
+    MarkStep(drive, "b");
+    if (!OpenProgram(*program, s, row))
+        Fail("the program screen did not come up");
+    shown("b");
+
+    MarkStep(drive, "c");
+    if (!GoBack(s))
+        Fail("the catalog screen did not come back");
+    shown("c");
+
+    MarkStep(drive, "d");
+    if (!OpenProgram(*program, s, row))
+        Fail("the program screen did not come up again");
+    shown("d");
+
+    MarkStep(drive, "e");
+    PressButton(ChildById(s.programView, kCopyButton));
+    AnswerBox(program->WaitForDialogTitled("Copy program to hard disk"), ok, "Copy program to hard disk");
+    std::vector<std::string> afterCopy = copyReports;
+    afterCopy.push_back("Replace Files");
+    HWND report = WaitForBoxTitled(*program, afterCopy);
+    if (report && WindowText(report) == "Replace Files") {
+        AnswerBox(report, ok, "Replace Files");
+        report = WaitForBoxTitled(*program, copyReports);
+    }
+    if (!report)
+        Fail("no report of the copy");
+    shown("e");
+
+    MarkStep(drive, "f");
+    AnswerBox(report, ok, "the copy's report");
+    shown("f");
+
+    MarkStep(drive, "g");
+    PressButton(ChildById(s.programView, kCopyButton));
+    AnswerBox(program->WaitForDialogTitled("Delete Game"), ok, "Delete Game");
+    AnswerBox(WaitForBoxTitled(*program, deleteReports), ok, "the delete's report");
+    shown("g");
+
+    ::PostMessageA(s.main, WM_CLOSE, 0, 0);
+    program->WaitForExit();
+    return 0;
+}
+
 }  // namespace
 
 std::string SelfPath()
@@ -726,11 +888,16 @@ std::string SelfPath()
 int main(int argc, char** argv)
 {
     // Options first, wherever they stand; the rest are the command's words.
-    int runs = 5, trips = 200, cpMs = 0;
+    int runs = 5, trips = 200, cpMs = 0, row = 1, quietMs = 2000;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
-        int* value = word == "--runs" ? &runs : word == "--trips" ? &trips : word == "--cp-ms" ? &cpMs : nullptr;
+        int* value = word == "--runs"       ? &runs
+                     : word == "--trips"    ? &trips
+                     : word == "--cp-ms"    ? &cpMs
+                     : word == "--row"      ? &row
+                     : word == "--quiet-ms" ? &quietMs
+                                            : nullptr;
         if (value && i + 1 < argc)
             *value = atoi(argv[++i]);
         else
@@ -760,6 +927,9 @@ int main(int argc, char** argv)
         return MakeTree(args[1], args[2], atoi(args[3].c_str()), atoll(args[4].c_str()));
     if (command == "copy" && args.size() == 3)
         return CopyAndDelete(args[1], args[2], runs, cpMs);
+    if (command == "cd-drive" && args.size() == 3)
+        return CdDriveSteps(args[1], args[2], row, static_cast<DWORD>(quietMs));
     Fail("usage: startup EXE SAMPLE_CD WORK COUNT... | fill COUNT FILE | switch EXE SAMPLE_CD | pictures WORK | "
-         "make-tree SAMPLE_CD WORK FILES BYTES | copy EXE WORK; options --runs N --trips N --cp-ms MS");
+         "make-tree SAMPLE_CD WORK FILES BYTES | copy EXE WORK | cd-drive MOUNT LOG; options --runs N --trips N --cp-ms MS "
+         "--row N --quiet-ms MS");
 }

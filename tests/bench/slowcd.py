@@ -1,0 +1,334 @@
+#!/usr/bin/python3
+"""A CD image served as a slow CD-ROM drive, and the figures of its log.
+
+  slowcd.py serve IMAGE MOUNT LOG [--delay 52x|4x]
+  slowcd.py report LOG
+
+`serve` mounts the files of an ISO image read-only through FUSE, each at its
+address on the disc, with direct_io so that every read reaches it. One read
+at a time: the drive has one head. Every open and read goes into LOG with its
+block (2 KiB) on the disc, after a table of the disc's files; a lookup of
+"/.step-NAME" goes in as a mark and finds nothing. With --delay the reads
+take that drive's time for real.
+
+`report` reads the marks the driver left (NAME, NAME-shown, NAME-end) and
+prints, per step, what was read before the screen was shown and after it,
+with the time a 52x and a 4x drive would take.
+"""
+import errno
+import os
+import stat
+import subprocess
+import sys
+import threading
+import time
+
+BLOCK = 2048
+# Seek time in seconds and transfer rate in bytes per second. A 4x drive
+# seeks in 150 to 250 ms.
+DRIVES = {"52x": (0.100, 7.8e6), "4x": (0.200, 600e3)}
+EXE = "/install.exe"
+MARK = "/.step-"
+
+
+def unquote(text):
+    # xorriso quotes each path in '...', and a ' inside as '"'"'.
+    text = text.strip()
+    if text.startswith("'") and text.endswith("'"):
+        text = text[1:-1]
+    return text.replace("'\"'\"'", "'")
+
+
+def disc_files(image):
+    """{path: (block, size)} of every file, and the set of folders, as the
+    image's Joliet tree names them (xorriso loads that tree when there is no
+    Rock Ridge)."""
+    def run(*args):
+        return subprocess.run(["xorriso", "-indev", image, *args], check=True, capture_output=True,
+                              text=True).stdout
+    files = {}
+    for line in run("-find", "/", "-type", "f", "-exec", "report_lba", "--").splitlines():
+        if not line.startswith("File data lba:"):
+            continue
+        fields = line.split(":", 1)[1].split(",", 4)
+        extent, block, size, path = int(fields[0]), int(fields[1]), int(fields[3]), unquote(fields[4])
+        if extent == 0:
+            files[path] = (block, size)
+    folders = {unquote(line) for line in run("-find", "/", "-type", "d").splitlines() if line.startswith("'")}
+    folders.add("/")
+    return files, folders
+
+
+def seeks_to(head, start, end):
+    """Whether a read of [start, end) from a head that stopped at byte `head`
+    moves the head: the drive goes on without a seek from the block the last
+    read ended in, or the next one."""
+    if head is None:
+        return True
+    first = start // BLOCK
+    return first not in ((head - 1) // BLOCK, (head + BLOCK - 1) // BLOCK)
+
+
+def serve(image, mount, log_path, delay):
+    try:
+        from fuse import FUSE, FuseOSError, Operations
+    except ImportError:  # Debian names the module fusepy
+        from fusepy import FUSE, FuseOSError, Operations
+
+    files, folders = disc_files(image)
+    by_key = {path.lower(): path for path in files}
+    by_key.update({path.lower(): path for path in folders})
+    children = {folder: [] for folder in folders}
+    for path in list(files) + list(folders):
+        if path != "/":
+            parent, name = path.rsplit("/", 1)
+            children[parent or "/"].append(name)
+    stamp = os.stat(image).st_mtime
+    disc = open(image, "rb")
+    log = open(log_path, "w", buffering=1)
+    drive = threading.Lock()
+    started = time.monotonic()
+    state = {"head": None}
+    marked = set()  # Wine looks a missing name up more than once
+    seek_time, rate = DRIVES[delay] if delay else (0, 0)
+
+    def note(*fields):
+        log.write("%.6f\t%s\n" % (time.monotonic() - started, "\t".join(str(f) for f in fields)))
+
+    for path, (block, size) in sorted(files.items(), key=lambda item: item[1]):
+        note("file", block, size, path)
+
+    def resolve(path):
+        # The drive of a Windows machine finds names whatever their case.
+        real = by_key.get(path.lower())
+        if real is None:
+            name = os.path.basename(path)
+            if name.lower().startswith(MARK[1:]) and name not in marked:
+                marked.add(name)
+                with drive:
+                    note("mark", name[len(MARK) - 1:])
+            raise FuseOSError(errno.ENOENT)
+        return real
+
+    class Drive(Operations):
+        def getattr(self, path, fh=None):
+            real = resolve(path)
+            if real in folders:
+                mode, size, links = stat.S_IFDIR | 0o555, BLOCK, 2
+            else:
+                mode, size, links = stat.S_IFREG | 0o444, files[real][1], 1
+            return {"st_mode": mode, "st_size": size, "st_nlink": links, "st_uid": os.getuid(),
+                    "st_gid": os.getgid(), "st_atime": stamp, "st_mtime": stamp, "st_ctime": stamp}
+
+        def readdir(self, path, fh):
+            return [".", ".."] + children[resolve(path)]
+
+        def open(self, path, flags):
+            real = resolve(path)
+            if real in folders:
+                raise FuseOSError(errno.EISDIR)
+            if flags & (os.O_WRONLY | os.O_RDWR):
+                raise FuseOSError(errno.EROFS)
+            with drive:
+                note("open", files[real][0], files[real][1], real)
+            return 0
+
+        def read(self, path, size, offset, fh):
+            real = resolve(path)
+            block, length = files[real]
+            size = max(0, min(size, length - offset))
+            if size == 0:
+                return b""
+            start = block * BLOCK + offset
+            with drive:
+                seek = seeks_to(state["head"], start, start + size)
+                state["head"] = start + size
+                if delay:
+                    time.sleep((seek_time if seek else 0) + size / rate)
+                disc.seek(start)
+                data = disc.read(size)
+                note("read", start // BLOCK, offset, size, int(seek), real)
+            return data
+
+        def statfs(self, path):
+            blocks = os.stat(image).st_size // BLOCK
+            return {"f_bsize": BLOCK, "f_frsize": BLOCK, "f_blocks": blocks, "f_bfree": 0, "f_bavail": 0,
+                    "f_files": len(files), "f_ffree": 0, "f_namemax": 255}
+
+    FUSE(Drive(), mount, foreground=True, ro=True, direct_io=True, fsname="slowcd", subtype="slowcd")
+
+
+class Stretch:
+    """What one stretch of the log read."""
+
+    def __init__(self):
+        self.opens = self.reads = self.seeks = self.bytes = 0
+        self.exe_reads = self.exe_seeks = self.exe_bytes = 0
+        self.ranges = {}  # path -> [(start, end)] in the file
+        self.start = self.end = None
+        self.last = None  # when the stretch's last read ended
+        self.head = None  # where the head stood before the stretch
+
+    def add_open(self, path):
+        if path.lower() != EXE:
+            self.opens += 1
+
+    def add_read(self, path, offset, size, seek):
+        if path.lower() == EXE:
+            self.exe_reads += 1
+            self.exe_seeks += seek
+            self.exe_bytes += size
+        else:
+            self.reads += 1
+            self.seeks += seek
+            self.bytes += size
+        self.ranges.setdefault(path, []).append((offset, offset + size))
+
+    def time(self, drive, seeks=None, size=None):
+        """The drive's time for the stretch's reads, the executable's too, or
+        for `seeks` and `size`."""
+        seek_time, rate = DRIVES[drive]
+        if seeks is None:
+            seeks, size = self.seeks + self.exe_seeks, self.bytes + self.exe_bytes
+        return seeks * seek_time + size / rate
+
+    def needed(self, files):
+        """The bytes the stretch read, each byte once, and the seeks a reader
+        of just those bytes would make on this disc, in the order of their
+        addresses."""
+        runs = []
+        for path, ranges in self.ranges.items():
+            base = files[path][0] * BLOCK
+            for start, end in merged(ranges):
+                runs.append((base + start, base + end))
+        runs.sort()
+        size = sum(end - start for start, end in runs)
+        seeks, head = 0, self.head
+        for start, end in runs:
+            seeks += seeks_to(head, start, end)
+            head = end
+        return size, seeks
+
+
+def merged(ranges):
+    out = []
+    for start, end in sorted(ranges):
+        if out and start <= out[-1][1]:
+            out[-1] = (out[-1][0], max(out[-1][1], end))
+        else:
+            out.append((start, end))
+    return out
+
+
+STEPS = [
+    ("a", "start to the catalog shown"),
+    ("b", "first visit of a program"),
+    ("c", "back to the catalog"),
+    ("d", "the same program again"),
+    ("e", "copy to the hard disk"),
+    ("f", "faces after the copy"),
+    ("g", "delete"),
+]
+
+
+def seconds(value):
+    return "%.2f s" % value
+
+
+def report(log_path):
+    files = {}
+    marks = {}
+    events = []
+    head = None
+    with open(log_path) as log:
+        for line in log:
+            fields = line.rstrip("\n").split("\t")
+            at, kind = float(fields[0]), fields[1]
+            if kind == "mark":
+                marks.setdefault(fields[2], len(events))
+                events.append((at, "mark", fields[2], head))
+            elif kind == "file":
+                files[fields[4]] = (int(fields[2]), int(fields[3]))
+            elif kind == "open":
+                events.append((at, "open", fields[4]))
+            elif kind == "read":
+                path, block, offset, size = fields[6], int(fields[2]), int(fields[3]), int(fields[4])
+                start = block * BLOCK + offset % BLOCK
+                seek = seeks_to(head, start, start + size)
+                head = start + size
+                events.append((at, "read", path, offset, size, int(seek)))
+
+    def stretch(begin, end):
+        p = Stretch()
+        p.start, p.end = events[marks[begin]][0], events[marks[end]][0]
+        p.head = events[marks[begin]][3]
+        for event in events[marks[begin] + 1:marks[end]]:
+            if event[1] == "open":
+                p.add_open(event[2])
+            elif event[1] == "read":
+                p.add_read(event[2], event[3], event[4], event[5])
+                p.last = event[0]
+        return p
+
+    exe_size = files[EXE][1] if EXE in files else 0
+    print("install.exe: %d bytes (%.0f KB); 52x: seek %.0f ms, %.1f MB/s; 4x: seek %.0f ms, %.0f KB/s" %
+          (exe_size, exe_size / 1024, DRIVES["52x"][0] * 1e3, DRIVES["52x"][1] / 1e6, DRIVES["4x"][0] * 1e3,
+           DRIVES["4x"][1] / 1e3))
+    header = ("%-32s %6s %5s %5s %5s %8s | %5s %5s %7s | %7s %7s | %8s %4s %6s %7s %7s" %
+              ("step", "took", "opens", "reads", "seeks", "bytes", "exe r", "exe s", "exe b", "52x", "4x",
+               "min b", "s", "disc s", "min 52x", "min 4x"))
+    print(header)
+    print("-" * len(header))
+    totals = Stretch()
+    least = {"bytes": 0, "seeks": 0, "52x": 0, "4x": 0}
+    for name, label in STEPS:
+        if name not in marks or name + "-shown" not in marks:
+            print("%-32s (not reached)" % (name + " " + label))
+            continue
+        shown = stretch(name, name + "-shown")
+        rows = [(name + " " + label, shown, shown.end - shown.start)]
+        if name + "-end" in marks:
+            ahead = stretch(name + "-shown", name + "-end")
+            rows.append(("  then, while it waits", ahead, ahead.last - ahead.start if ahead.last else 0))
+        for title, p, took in rows:
+            size, disc_seeks = p.needed(files)
+            ideal = min(1, disc_seeks)
+            print("%-32s %6s %5d %5d %5d %8d | %5d %5d %7d | %7s %7s | %8d %4d %6d %7s %7s" %
+                  (title, seconds(took), p.opens, p.reads, p.seeks, p.bytes, p.exe_reads,
+                   p.exe_seeks, p.exe_bytes,
+                   seconds(p.time("52x")), seconds(p.time("4x")), size, ideal, disc_seeks,
+                   seconds(p.time("52x", ideal, size)), seconds(p.time("4x", ideal, size))))
+            for field in ("opens", "reads", "seeks", "bytes", "exe_reads", "exe_seeks", "exe_bytes"):
+                setattr(totals, field, getattr(totals, field) + getattr(p, field))
+            least["bytes"] += size
+            least["seeks"] += ideal
+            least["52x"] += p.time("52x", ideal, size)
+            least["4x"] += p.time("4x", ideal, size)
+    print("-" * len(header))
+    print("%-32s %6s %5d %5d %5d %8d | %5d %5d %7d | %7s %7s | %8d %4d %6s %7s %7s" %
+          ("all steps", "", totals.opens, totals.reads, totals.seeks, totals.bytes, totals.exe_reads,
+           totals.exe_seeks, totals.exe_bytes, seconds(totals.time("52x")), seconds(totals.time("4x")),
+           least["bytes"], least["seeks"], "", seconds(least["52x"]), seconds(least["4x"])))
+    print("took: the step's time in this run (while it waits: until its last read); opens, reads, seeks, bytes: "
+          "the program's files;\nexe r/s/b: the reads, seeks and bytes of install.exe (the loader's); 52x, 4x: "
+          "the time of all those reads on that drive;\nmin b, s: the bytes the step read, each once, in one run in the "
+          "order read (one seek, none when the head is there);\ndisc s: the seeks for those bytes read in the "
+          "order of their addresses on this disc")
+
+
+def main(argv):
+    if len(argv) >= 4 and argv[0] == "serve":
+        delay = None
+        if len(argv) == 6 and argv[4] == "--delay" and argv[5] in DRIVES:
+            delay = argv[5]
+        elif len(argv) != 4:
+            sys.exit(__doc__)
+        serve(argv[1], argv[2], argv[3], delay)
+    elif len(argv) == 2 and argv[0] == "report":
+        report(argv[1])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
