@@ -1,7 +1,11 @@
 // The catalog's language field, read from the real program's boxes: the
-// warning before a program not marked for the running system, and the
-// report after a real copy to the hard disk.
+// warning before a program not marked for the running system, the report
+// after a real copy to the hard disk, and the program's own texts on the
+// way: a refused destination, the replace question, the progress counts
+// and the box of a start that fails.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
@@ -24,16 +28,34 @@ struct LanguageCase {
     const char* warningCaption;
     const char* warningText;
     const char* copied;
+    // The program's own texts: English where the catalog names no language.
+    const char* rootRefused;     // a piece of the box for C:\ as the destination
+    const char* replaceCaption;
+    const char* replaceLead;     // how the question starts, after the folder
+    const char* copying;         // the progress window's caption, before the name
+    const char* counts;          // between the two numbers of its counts
+    const char* runFailedCaption;
+    const char* startFailed;     // the failed start's text, after the file
 };
 
 const LanguageCase kCases[] = {
     {"English", ",EN", "DOS Executable", "This program may experience problems under Windows, continue?",
-     " Copy to hard disk "},
+     " Copy to hard disk ", "is the root of a drive", "Replace Files", " already holds files of the names",
+     "Copying ", " of ", "Run", " could not be started: "},
     {"French", ",FR", "Peut etre lance sous DOS", "Ce programme peut eprouver des problemes sous Windows, poursuivre?",
-     "\nCopier sur le disque dur\n"},
+     "\nCopier sur le disque dur\n", "est la racine d'un lecteur", "Remplacer des fichiers",
+     " contient deja des fichiers portant les noms", "Copie de ", " fichiers sur ", "Executer",
+     " n'a pas pu etre lance : "},
+    {"Spanish", ",ES", "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?",
+     "Copiar en el disco duro ", "es la raiz de una unidad", "Reemplazar archivos",
+     " ya contiene archivos con los nombres", "Copiando ", " de ", "Ejecutar", "No se pudo iniciar "},
     {"NoFieldIsSpanish", "", "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?",
-     "Copiar en el disco duro "},
+     "Copiar en el disco duro ", "is the root of a drive", "Replace Files", " already holds files of the names",
+     "Copying ", " of ", "Run", " could not be started: "},
 };
+
+// Enough files that the progress window stays up long enough to be read.
+constexpr int kFiles = 1500;
 
 class Language : public testing::TestWithParam<LanguageCase> {
 protected:
@@ -43,6 +65,8 @@ protected:
         cd.Write("INSTALL.DAT", std::string(kTitle) + ",CD1,1" + GetParam().field + "\r\n" + kRecord);
         cd.Write("CD1\\DATA\\A.TXT", "About\r\n");
         cd.Write("CD1\\PROGRAMS\\VTLANG\\GAME.EXE", "the game");
+        for (int i = 0; i < kFiles; ++i)
+            cd.Write("CD1\\PROGRAMS\\VTLANG\\DATA\\F" + std::to_string(i) + ".DAT", "data");
         CleanUp();
     }
 
@@ -74,7 +98,7 @@ protected:
     Screens s;
 };
 
-TEST_P(Language, TheDosWarningAndTheCopyReportSpeakTheCatalogsLanguage)
+TEST_P(Language, TheMessagesAndTheProgramsOwnTextsSpeakTheCatalogsLanguage)
 {
     const LanguageCase& c = GetParam();
     program = std::make_unique<ProgramDriver>(cd.Root());
@@ -88,16 +112,57 @@ TEST_P(Language, TheDosWarningAndTheCopyReportSpeakTheCatalogsLanguage)
     ExpectMessageBox(warning, c.warningCaption, c.warningText, s.main);
     Answer(warning, "Cancel");
 
+    // A refused destination, in the program's own words.
     PressButton(ChildById(s.programView, kCopy));
     HWND dialog = program->WaitForDialogTitled("Copy program to hard disk");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), kDestination);
+    SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\"));
+    PressButton(GetDlgItem(dialog, IDOK));
+    HWND refused = program->WaitForDialogTitled(c.copied);
+    ASSERT_NE(refused, nullptr);
+    ASSERT_EQ(StaticTexts(refused).size(), 1u);
+    EXPECT_NE(StaticTexts(refused)[0].find(c.rootRefused), std::string::npos) << StaticTexts(refused)[0];
+    PressButton(FindButton(refused, "OK"));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(refused); }));
+    SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\VTLANG"));
+
+    // The question over the user's file, and the counts while it copies.
+    WriteFileAt(std::string(kDestination) + "\\GAME.EXE", "the user's game");
     Answer(dialog, "OK");
+    HWND question = program->WaitForDialogTitled(c.replaceCaption);
+    ASSERT_NE(question, nullptr) << "no box titled " << c.replaceCaption;
+    ASSERT_EQ(StaticTexts(question).size(), 1u);
+    EXPECT_EQ(StaticTexts(question)[0].find(std::string(kDestination) + c.replaceLead), 0u) << StaticTexts(question)[0];
+    PressButton(GetDlgItem(question, IDYES));
+    HWND progress = program->WaitForDialogTitled(std::string(c.copying) + kName);
+    ASSERT_NE(progress, nullptr) << "no progress window " << c.copying << kName;
+    std::string counts;
+    ASSERT_TRUE(WaitUntil([&] {
+        counts = WindowText(GetDlgItem(progress, 1031));
+        return !counts.empty() || !IsWindow(progress);
+    }));
+    ASSERT_FALSE(counts.empty()) << "the copy was over before its counts could be read";
+    std::string total = std::to_string(kFiles + 1);
+    size_t between = counts.find(c.counts);
+    ASSERT_NE(between, std::string::npos) << counts;
+    EXPECT_EQ(counts.find_first_not_of("0123456789"), between) << counts;
+    EXPECT_EQ(counts.compare(between + std::strlen(c.counts), total.size(), total), 0) << counts;
     HWND report = program->WaitForDialogTitled(c.copied);
     ASSERT_NE(report, nullptr) << "no box titled " << c.copied;
     ExpectMessageBox(report, c.copied, std::string(kName) + c.copied + kDestination, s.main);
     Answer(report, "OK");
     EXPECT_EQ(ReadFileAt(std::string(kDestination) + "\\GAME.EXE"), "the game");
+
+    // Run from the hard disk: GAME.EXE is no program, so its start fails.
+    PressButton(ChildById(s.programView, kRun));
+    Answer(program->WaitForDialogTitled(c.warningCaption), "OK");
+    HWND failed = program->WaitForDialogTitled(c.runFailedCaption);
+    ASSERT_NE(failed, nullptr) << "no box titled " << c.runFailedCaption;
+    ASSERT_EQ(StaticTexts(failed).size(), 1u);
+    EXPECT_NE(StaticTexts(failed)[0].find(c.startFailed), std::string::npos) << StaticTexts(failed)[0];
+    EXPECT_NE(StaticTexts(failed)[0].find("GAME.EXE"), std::string::npos) << StaticTexts(failed)[0];
+    Answer(failed, "OK");
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogs, Language, testing::ValuesIn(kCases),
