@@ -13,6 +13,7 @@
 #include "resources/Messages.h"
 #include "resources/resource.h"
 #include "screens/InstallView.h"
+#include "screens/PictureView.h"
 
 BEGIN_MESSAGE_MAP(CInstallApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
@@ -35,10 +36,14 @@ bool CInstallApp::InitInstance()
         folder = current;
     CdRoot = CdRootFromDirectory(folder);
 
-    // A catalog without a title shows its message from the document below.
-    if (std::optional<std::string> title = ReadCatalogTitle(kCatalogFile)) {
+    // The one read of the catalog: its title names the CD here, and the
+    // document takes its records. A catalog without a title shows its
+    // message from the document below.
+    m_catalogRead = std::make_unique<CCatalogRead>(kCatalogFile);
+    if (std::optional<std::string> title = m_catalogRead->Title()) {
         m_cdInstance = std::make_unique<CCdInstance>(*title);
-        if (!m_cdInstance->Claim([] { return CatalogFileReads(kCatalogFile); })) {
+        if (!m_cdInstance->Claim([this] { return m_catalogRead->Finish() == CatalogError::None; })) {
+            m_catalogRead.reset();
             m_handedOver = true;
             return true;
         }
@@ -52,6 +57,7 @@ bool CInstallApp::InitInstance()
                                           RUNTIME_CLASS(CInstallView)));
     m_nCmdShow = SW_SHOWMAXIMIZED;
     OnFileNew();
+    m_catalogRead.reset();  // the document holds the records now
     if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && m_cdInstance)
         frame->MarkForCd(m_cdInstance->Name());
     if (m_pMainWnd && !recovered.empty())
@@ -65,6 +71,8 @@ int CInstallApp::Run()
         return ExitInstance();
     return CWinApp::Run();
 }
+
+bool CInstallApp::OnIdle(long) { return ScreensIdleWork(); }
 
 int CInstallApp::ExitInstance()
 {

@@ -1,42 +1,105 @@
 #include "catalog/CatalogFile.h"
 
-#include <utility>
+namespace {
 
-CatalogError ReadCatalogFile(CStdioFile& file, Catalog& catalog)
+DWORD LengthOf(const CFile& file)
 {
-    std::string bytes;
     try {
-        file.ReadToEnd(bytes);
+        return file.GetLength();
     } catch (const CFileException&) {
-        // A read that fails part way ends the text there, as the end of
-        // the file would.
+        return 0;  // only the room made for records depends on it
     }
-    return ReadCatalog(std::move(bytes), catalog);
 }
 
-std::optional<std::string> ReadCatalogTitle(const std::string& path)
+}  // namespace
+
+CCatalogRead::CCatalogRead(const std::string& path) : m_parser(0)
 {
-    CStdioFile file;
-    if (!file.OpenForReading(path))
+    m_opened = m_file.Open(path, CFile::modeRead);
+    if (!m_opened)
+        return;
+    m_parser = CatalogParser(LengthOf(m_file));
+    for (Piece& piece : m_pieces)
+        piece.bytes.resize(kPieceBytes);
+    // Without a thread the pieces are read as they are needed.
+    if (m_free.IsValid() && m_ready.IsValid())
+        m_reader.Start([this] { ReadAhead(); });
+}
+
+CCatalogRead::~CCatalogRead() { StopReading(); }
+
+UINT CCatalogRead::ReadPiece(Piece& piece)
+{
+    try {
+        piece.size = m_file.Read(piece.bytes.data(), kPieceBytes);
+    } catch (const CFileException&) {
+        piece.size = 0;
+    }
+    return piece.size;
+}
+
+void CCatalogRead::ReadAhead()
+{
+    for (size_t next = 0;; ++next) {
+        m_free.Lock();
+        if (m_stop)
+            return;
+        bool more = ReadPiece(m_pieces[next % kPieces]) > 0;
+        m_ready.Unlock();
+        if (!more)
+            return;
+    }
+}
+
+bool CCatalogRead::ParseNextPiece()
+{
+    if (!m_reader.Joinable()) {
+        Piece& piece = m_pieces[0];
+        m_parser.Add(piece.bytes.data(), ReadPiece(piece));
+        return piece.size > 0;
+    }
+    m_ready.Lock();
+    const Piece& piece = m_pieces[m_taken++ % kPieces];
+    m_parser.Add(piece.bytes.data(), piece.size);
+    bool more = piece.size > 0;
+    m_free.Unlock();
+    return more;
+}
+
+void CCatalogRead::StopReading()
+{
+    if (m_reader.Joinable()) {
+        m_stop = true;
+        m_free.Unlock();  // a reader waiting for room wakes and sees the stop
+        m_reader.Join();
+    }
+    m_file.Close();
+    m_pieces = {};
+}
+
+std::optional<std::string> CCatalogRead::Title()
+{
+    if (!m_opened)
         return std::nullopt;
-    std::string start;
-    char chunk[512];
-    try {
-        while (!HoldsFirstLine(start)) {
-            UINT read = file.Read(chunk, sizeof chunk);
-            if (read == 0)
-                break;
-            start.append(chunk, read);
-        }
-    } catch (const CFileException&) {
-        // As in ReadCatalogFile: the text ends where the read failed.
-    }
-    return CatalogTitleFromStart(std::move(start));
+    while (!m_error && !m_parser.HasHeader() && !m_atEnd)
+        m_atEnd = !ParseNextPiece();
+    // A header line that ends with the file is known only at its end.
+    if (!m_error && !m_parser.HasHeader())
+        Finish();
+    if (!m_error)
+        return m_parser.Header().CatalogTitle;
+    if (*m_error == CatalogError::NoHeader)
+        return std::nullopt;
+    return m_catalog.Header.CatalogTitle;
 }
 
-bool CatalogFileReads(const std::string& path)
+CatalogError CCatalogRead::Finish()
 {
-    CStdioFile file;
-    Catalog catalog;
-    return file.OpenForReading(path) && ReadCatalogFile(file, catalog) == CatalogError::None;
+    if (m_error)
+        return *m_error;
+    while (m_opened && !m_atEnd && !m_parser.Complete())
+        m_atEnd = !ParseNextPiece();
+    StopReading();
+    m_error = m_parser.Finish(m_catalog);
+    return *m_error;
 }

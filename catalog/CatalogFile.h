@@ -1,17 +1,76 @@
 #pragma once
+#include <array>
+#include <atomic>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/CatalogReader.h"
 #include "framework/File.h"
+#include "framework/WorkerThread.h"
 
-// Reads the catalog from an open file: its bytes first, then ReadCatalog.
-CatalogError ReadCatalogFile(CStdioFile& file, Catalog& catalog);
+// INSTALL.DAT, opened and read once in a start: the title that tells one
+// CD's start from another's, the check that the catalog reads and the
+// document's records all come from one pass over the file. A thread of its
+// own reads the file in pieces while the caller parses the pieces that
+// have come, so that a large catalog on a slow drive costs little more
+// than its reading. A read that fails part way ends the text there, as
+// the end of the file would.
+class CCatalogRead {
+public:
+    explicit CCatalogRead(const std::string& path);
+    ~CCatalogRead();
+    CCatalogRead(const CCatalogRead&) = delete;
+    CCatalogRead& operator=(const CCatalogRead&) = delete;
 
-// The title of the catalog at `path`, read from its first line alone, as
-// ReadCatalog reads it; nothing when the file cannot be opened or has no
-// header line.
-std::optional<std::string> ReadCatalogTitle(const std::string& path);
+    // Whether the file could be opened.
+    bool Opened() const { return m_opened; }
+    // The catalog title, reading only as far as the header line; nothing
+    // when the file cannot be opened or has no header line.
+    std::optional<std::string> Title();
+    // Reads the rest of what the catalog needs; each call gives the same
+    // answer, and only the first reads.
+    CatalogError Finish();
+    // What Finish read, for the document to take.
+    Catalog& Result() { return m_catalog; }
 
-// Whether the catalog at `path` opens and reads without an error.
-bool CatalogFileReads(const std::string& path);
+private:
+    static constexpr size_t kPieces = 4;
+    static constexpr UINT kPieceBytes = 256u << 10;
+    struct Piece {
+        std::vector<char> bytes;
+        UINT size = 0;
+    };
+
+    // Hands the next piece to the parser; false once the file has ended.
+    bool ParseNextPiece();
+    UINT ReadPiece(Piece& piece);
+    void ReadAhead();
+    void StopReading();
+
+    CFile m_file;
+    bool m_opened = false;
+    bool m_atEnd = false;
+    CatalogParser m_parser;
+    std::optional<CatalogError> m_error;
+    Catalog m_catalog;
+
+    std::array<Piece, kPieces> m_pieces;
+    size_t m_taken = 0;
+    CSemaphore m_free{kPieces, kPieces + 1};
+    CSemaphore m_ready{0, kPieces};
+    std::atomic<bool> m_stop{false};
+    CWorkerThread m_reader;
+};
+
+// The application opens the catalog before it makes the document, to
+// know its CD; the document takes its records from that read rather than
+// reading the file again. The application implements this.
+class CatalogReadSource {
+public:
+    // The start's read of INSTALL.DAT, or null when it made none.
+    virtual CCatalogRead* StartedCatalogRead() = 0;
+
+protected:
+    ~CatalogReadSource() = default;
+};

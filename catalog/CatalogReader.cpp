@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "catalog/TextLines.h"
 
@@ -106,24 +107,80 @@ ProgramRecord ParseRecordLine(const std::string& line)
     return r;
 }
 
-CatalogError ReadCatalog(std::string bytes, Catalog& catalog)
+CatalogError ReadCatalog(const std::string& bytes, Catalog& catalog)
 {
-    catalog = Catalog();
-    const size_t lineCount = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-    TextModeLines lines(std::move(bytes));
-    std::string line;
-    if (!lines.ReadLine(line))
-        return CatalogError::NoHeader;
-    catalog.Header = ParseHeaderLine(line);
-    if (catalog.Header.ProgramCount < 0)
-        catalog.Header.ProgramCount = 0;
-    catalog.Programs.reserve(std::min(static_cast<size_t>(catalog.Header.ProgramCount), lineCount));
+    CatalogParser parser(bytes.size());
+    parser.Add(bytes.data(), bytes.size());
+    return parser.Finish(catalog);
+}
 
-    for (int32_t i = 0; i < catalog.Header.ProgramCount; ++i) {
-        if (!lines.ReadLine(line))
-            return CatalogError::ShortFile;
-        catalog.Programs.push_back(ParseRecordLine(line));
+void CatalogParser::Add(const char* bytes, size_t count)
+{
+    const char* end = bytes + count;
+    while (bytes < end && !Complete()) {
+        const char* stop = static_cast<const char*>(std::memchr(bytes, '\n', static_cast<size_t>(end - bytes)));
+        const char* ctrlZ =
+            static_cast<const char*>(std::memchr(bytes, '\x1a', static_cast<size_t>((stop ? stop : end) - bytes)));
+        if (ctrlZ) {
+            m_line.append(bytes, ctrlZ);
+            EndText();
+            return;
+        }
+        if (!stop) {
+            m_line.append(bytes, end);
+            return;
+        }
+        m_line.append(bytes, stop);
+        // The carriage return before the line feed, also when it came in the piece before.
+        if (!m_line.empty() && m_line.back() == '\r')
+            m_line.pop_back();
+        m_line += '\n';
+        TakeLine(m_line);
+        m_line.clear();
+        bytes = stop + 1;
     }
+}
+
+bool CatalogParser::Complete() const
+{
+    return m_ended ||
+           (m_hasHeader && m_catalog.Programs.size() >= static_cast<size_t>(m_catalog.Header.ProgramCount));
+}
+
+void CatalogParser::TakeLine(const std::string& line)
+{
+    if (m_hasHeader) {
+        m_catalog.Programs.push_back(ParseRecordLine(line));
+        return;
+    }
+    m_hasHeader = true;
+    m_catalog.Header = ParseHeaderLine(line);
+    if (m_catalog.Header.ProgramCount < 0)
+        m_catalog.Header.ProgramCount = 0;
+    constexpr size_t kShortestRecordLine = kRecordFields;  // 16 commas and a line feed
+    m_catalog.Programs.reserve(
+        std::min(static_cast<size_t>(m_catalog.Header.ProgramCount), m_expectedBytes / kShortestRecordLine + 1));
+}
+
+void CatalogParser::EndText()
+{
+    // What follows the last line feed is one more line, unless it is empty.
+    if (!m_line.empty() && !Complete())
+        TakeLine(m_line);
+    m_line.clear();
+    m_ended = true;
+}
+
+CatalogError CatalogParser::Finish(Catalog& catalog)
+{
+    if (!m_ended)
+        EndText();
+    catalog = std::move(m_catalog);
+    m_catalog = Catalog();
+    if (!m_hasHeader)
+        return CatalogError::NoHeader;
+    if (catalog.Programs.size() < static_cast<size_t>(catalog.Header.ProgramCount))
+        return CatalogError::ShortFile;
     return CatalogError::None;
 }
 

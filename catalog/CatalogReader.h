@@ -73,12 +73,42 @@ struct Catalog {
 
 // Reads the header and then ProgramCount record lines from the bytes of
 // INSTALL.DAT, split as TextModeLines splits them; a count below 0 reads as
-// an empty catalog. Room is made for as many records as the count names
-// and the bytes hold lines, so a count larger than the file costs nothing,
-// and a large catalog is not moved as it grows. Pass the bytes with
-// std::move where they are not needed after: they are held only until the
-// records are read.
-CatalogError ReadCatalog(std::string bytes, Catalog& catalog);
+// an empty catalog.
+CatalogError ReadCatalog(const std::string& bytes, Catalog& catalog);
+
+// ReadCatalog for bytes that come in pieces of any size, as a drive gives
+// them: each line is parsed as soon as its line feed arrives, so that the
+// parsing keeps pace with the reading. The same bytes give the same
+// catalog and error however they are cut.
+class CatalogParser {
+public:
+    // Room is made for as many records as the count names and
+    // `expectedBytes` (the file's size) can hold lines of 17 fields, so a
+    // count larger than the file costs nothing, and a large catalog is not
+    // moved as it grows.
+    explicit CatalogParser(size_t expectedBytes) : m_expectedBytes(expectedBytes) {}
+
+    // The next bytes of the file.
+    void Add(const char* bytes, size_t count);
+    // Whether the bytes still to come can change nothing: a Ctrl+Z ended
+    // the text, or the header and every record it counts are read.
+    bool Complete() const;
+    // Whether the header line is read; Header() holds it then.
+    bool HasHeader() const { return m_hasHeader; }
+    const CatalogHeader& Header() const { return m_catalog.Header; }
+    // The end of the bytes, where a last line needs no line feed.
+    CatalogError Finish(Catalog& catalog);
+
+private:
+    void TakeLine(const std::string& line);
+    void EndText();
+
+    size_t m_expectedBytes;
+    std::string m_line;  // the line still waiting for its line feed
+    bool m_hasHeader = false;
+    bool m_ended = false;
+    Catalog m_catalog;
+};
 
 // Whether the first bytes of a catalog hold its whole first line as
 // ReadCatalog reads it: up to a line feed, or a Ctrl+Z that ends the text.

@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "catalog/CatalogFile.h"
 #include "catalog/OsDetection.h"
 #include "catalog/Register.h"
 #include "framework/MessageBox.h"
+#include "framework/WinApp.h"
 #include "resources/Messages.h"
 
 IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
@@ -42,15 +45,20 @@ bool CInstallDoc::OnNewDocument()
     if (m_loaded)
         return true;
 
-    if (!CatalogFile.OpenForReading(kCatalogFile))
+    // The start's read of the catalog when it made one, so the file is read once.
+    std::optional<CCatalogRead> own;
+    auto* source = dynamic_cast<CatalogReadSource*>(AfxGetApp());
+    CCatalogRead* read = source ? source->StartedCatalogRead() : nullptr;
+    if (!read)
+        read = &own.emplace(kCatalogFile);
+    if (!read->Opened())
         FatalCatalogError(kCatalogMissingText);
-
-    Catalog catalog;
-    switch (ReadCatalogFile(CatalogFile, catalog)) {
+    switch (read->Finish()) {
     case CatalogError::NoHeader: FatalCatalogError(kCatalogNoHeaderText);
     case CatalogError::ShortFile: FatalCatalogError(kCatalogShortText);
     case CatalogError::None: break;
     }
+    Catalog& catalog = read->Result();
 
     CatalogTitle = catalog.Header.CatalogTitle;
     CollectionFolder = catalog.Header.CollectionFolder;

@@ -7,15 +7,15 @@
 
 #include "catalog/ProgramRecord.h"
 #include "framework/Document.h"
-#include "framework/File.h"
 
 // The one document: the catalog of the CD, with each program's hard-disk
 // copy from the register and the flags of the running system.
 class CInstallDoc : public CDocument {
     DECLARE_DYNCREATE(CInstallDoc)
 public:
-    // Reads INSTALL.DAT from the working directory. A catalog that is
-    // missing or short ends the process (exit code 3) after its message.
+    // Reads INSTALL.DAT from the working directory, through the read the
+    // application started when there is one. A catalog that is missing or
+    // short ends the process (exit code 3) after its message.
     bool OnNewDocument() override;
 
     // Fills every record's InstalledFolder from the register.
@@ -34,7 +34,6 @@ public:
     std::string CollectionFolder;
     int32_t ProgramCount = 0;
     std::vector<ProgramRecord> Programs;
-    CStdioFile CatalogFile;
     int32_t SelectedIndex = 0;
     uint32_t CurrentOs = 0;
 

@@ -69,7 +69,12 @@ void CWinApp::DoWaitCursor(int step)
 int CWinApp::Run()
 {
     MSG msg;
-    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    for (long idle = 0;; idle = 0) {
+        // Nothing waits, not even a paint: a piece of the idle work, then look again.
+        while (idle >= 0 && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            idle = OnIdle(idle) ? idle + 1 : -1;
+        if (::GetMessageA(&msg, nullptr, 0, 0) <= 0)
+            break;
         if (PreTranslateMessage(&msg))
             continue;
         ::TranslateMessage(&msg);

@@ -16,7 +16,11 @@ public:
     ~CWinApp() override;
 
     virtual bool InitInstance() { return true; }
+    // The message loop; OnIdle runs whenever no message waits.
     virtual int Run();
+    // Work that can wait until the program waits for input, one piece a
+    // call (`count` calls since the last message); true when more is left.
+    virtual bool OnIdle(long /*count*/) { return false; }
     // Gives a message to the windows it concerns before it is dispatched;
     // true when one of them used it.
     virtual bool PreTranslateMessage(MSG* msg);

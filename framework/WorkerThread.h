@@ -29,6 +29,27 @@ private:
     CCriticalSection& m_section;
 };
 
+// A counting semaphore, for one thread to hand work to another: Unlock
+// adds one, Lock waits until there is one and takes it.
+class CSemaphore {
+public:
+    CSemaphore(LONG initial, LONG most) : m_handle(::CreateSemaphoreA(nullptr, initial, most, nullptr)) {}
+    CSemaphore(const CSemaphore&) = delete;
+    CSemaphore& operator=(const CSemaphore&) = delete;
+    ~CSemaphore()
+    {
+        if (m_handle)
+            ::CloseHandle(m_handle);
+    }
+
+    bool IsValid() const { return m_handle != nullptr; }
+    void Lock() { ::WaitForSingleObject(m_handle, INFINITE); }
+    void Unlock() { ::ReleaseSemaphore(m_handle, 1, nullptr); }
+
+private:
+    HANDLE m_handle;
+};
+
 // One thread that runs a function to its end. It is started with the C
 // run-time's _beginthreadex, which every Win32 has, so that the run-time's
 // per-thread data is set up and freed with it. Waited for at the latest by

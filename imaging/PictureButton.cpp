@@ -1,5 +1,10 @@
 #include "imaging/PictureButton.h"
 
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "framework/File.h"
 #include "framework/SystemVersion.h"
 
 namespace {
@@ -9,6 +14,38 @@ const char kFacePrefix[] = "spa";
 // The focus rectangle lies this far inside the button's edges.
 constexpr int kFocusInset = 4;
 
+// Faces are known by their full paths, so that a face noted ahead is the
+// same file whatever folder is current when it is read.
+std::string FullPath(const std::string& path)
+{
+    char full[MAX_PATH];
+    DWORD length = ::GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length > 0 && length < sizeof full ? std::string(full, length) : path;
+}
+
+struct FaceStore {
+    std::map<std::string, std::unique_ptr<CDibImage>> read;  // a missing file too, as an empty picture
+    std::deque<std::string> ahead;
+};
+
+FaceStore& Faces()
+{
+    static FaceStore store;
+    return store;
+}
+
+CDibImage& StoredFace(const std::string& fullPath)
+{
+    std::unique_ptr<CDibImage>& face = Faces().read[fullPath];
+    if (!face) {
+        face = std::make_unique<CDibImage>();
+        CFile file;
+        if (file.Open(fullPath, CFile::modeRead))
+            face->ReadDib(file);
+    }
+    return *face;
+}
+
 }  // namespace
 
 std::string ButtonFacePath(const char* prefix, char face)
@@ -16,18 +53,50 @@ std::string ButtonFacePath(const char* prefix, char face)
     return std::string("IMAGES\\") + kFacePrefix + prefix + face + ".BMP";
 }
 
+void ReadFacesAhead(const char* prefix, const char* faces)
+{
+    for (const char* face = faces; *face; ++face) {
+        std::string path = FullPath(ButtonFacePath(prefix, *face));
+        if (!Faces().read.count(path))
+            Faces().ahead.push_back(std::move(path));
+    }
+}
+
+bool ReadNextFaceAhead()
+{
+    FaceStore& store = Faces();
+    while (!store.ahead.empty()) {
+        std::string path = std::move(store.ahead.front());
+        store.ahead.pop_front();
+        if (!store.read.count(path)) {
+            StoredFace(path);
+            return true;
+        }
+    }
+    return false;
+}
+
 void CPictureButton::LoadImages(const char* prefix)
 {
-    m_normalFace.Load(ButtonFacePath(prefix, 'U'));
-    m_pressedFace.Load(ButtonFacePath(prefix, 'D'));
-    m_disabledFace.Load(ButtonFacePath(prefix, 'X'));
+    m_prefix = prefix;
+    for (size_t i = 0; i < m_paths.size(); ++i)
+        m_paths[i] = FullPath(ButtonFacePath(prefix, kButtonFaces[i]));
+    m_faces = {};
+}
+
+void CPictureButton::ReadAhead(const char* faces) { ReadFacesAhead(m_prefix.c_str(), faces); }
+
+CDibImage& CPictureButton::Face(size_t index)
+{
+    if (!m_faces[index])
+        m_faces[index] = &StoredFace(m_paths[index]);
+    return *m_faces[index];
 }
 
 void CPictureButton::DrawItem(LPDRAWITEMSTRUCT item)
 {
-    CDibImage& face = (item->itemState & ODS_SELECTED) ? m_pressedFace
-                      : (item->itemState & ODS_DISABLED) ? m_disabledFace
-                                                          : m_normalFace;
+    // A face not yet read ahead is read now: the button never draws a wrong one.
+    CDibImage& face = Face((item->itemState & ODS_SELECTED) ? 1 : (item->itemState & ODS_DISABLED) ? 2 : 0);
     RECT picture{0, 0, face.GetWidth(), face.GetHeight()};
     face.Paint(item->hDC, item->rcItem, picture);
     if ((item->itemState & ODS_FOCUS) && ShowsFocus(item)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "framework/Button.h"
@@ -10,6 +11,18 @@ constexpr char kButtonFaces[] = {'U', 'D', 'X'};
 // IMAGES\spa<prefix><face>.BMP, relative to the CD root.
 std::string ButtonFacePath(const char* prefix, char face);
 
+// Each face file is read once in a run, by the first button that draws it
+// or ahead of need, and kept: a drive that takes a tenth of a second per
+// seek reads only what a screen shows before it is painted.
+//
+// Notes faces of `prefix` (letters of kButtonFaces, relative to the
+// current directory) to be read while the program waits for input
+// (ReadNextFaceAhead), in the order noted.
+void ReadFacesAhead(const char* prefix, const char* faces);
+// Reads the first face noted ahead that nothing has read yet; false when
+// none is left.
+bool ReadNextFaceAhead();
+
 // An owner-drawn button that shows one of three pictures from the CD's
 // IMAGES folder: IMAGES\spa<prefix>U.BMP normally, ...D.BMP while pressed
 // and ...X.BMP while disabled. Nothing else is drawn (no border, no
@@ -17,9 +30,13 @@ std::string ButtonFacePath(const char* prefix, char face);
 // its screen hides the focus until a key is used.
 class CPictureButton : public CButton {
 public:
-    // Loads all three faces again; a face whose file is missing stays
-    // empty and draws nothing. Does not redraw the button.
+    // Shows the faces of `prefix`, relative to the current directory, from
+    // now on. A face is read when the button first draws it, unless it was
+    // read before; a face whose file is missing draws nothing. Does not
+    // redraw the button.
     void LoadImages(const char* prefix);
+    // Notes the faces of its prefix that it may show later (ReadFacesAhead).
+    void ReadAhead(const char* faces);
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
 
@@ -33,10 +50,12 @@ public:
 private:
     bool ShowsFocus(LPDRAWITEMSTRUCT item) const;
     static bool SystemHasUiStates();
+    // The face at `index` of kButtonFaces, read now if it never was.
+    CDibImage& Face(size_t index);
 
     bool m_focusHidden = false;
 
-    CDibImage m_normalFace;
-    CDibImage m_pressedFace;
-    CDibImage m_disabledFace;
+    std::string m_prefix;
+    std::array<std::string, 3> m_paths;  // full paths, in the order of kButtonFaces
+    std::array<CDibImage*, 3> m_faces{};
 };

@@ -33,6 +33,8 @@ int CInstallView::OnCreate(LPCREATESTRUCTA cs)
     KeepPlaced(m_programList, kProgramList);
     CreatePictureButton(m_installPicture, IDC_INS_PICTURE, kInstallFaces, kInstallPicture, false);
     CreatePictureButton(m_exitButton, IDC_EXIT, kExitFaces, kExitButton, true);
+    // The banner only ever shows its disabled face; Exit may show its pressed one.
+    m_exitButton.ReadAhead("D");
     return 0;
 }
 

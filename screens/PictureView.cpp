@@ -12,6 +12,8 @@ BEGIN_MESSAGE_MAP(CPictureView, CView)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
+bool ScreensIdleWork() { return ReadNextFaceAhead(); }
+
 CInstallDoc* CPictureView::GetDocument() const { return dynamic_cast<CInstallDoc*>(m_pDocument); }
 
 int CPictureView::OnCreate(LPCREATESTRUCTA cs)

@@ -8,6 +8,10 @@
 class CInstallDoc;
 class CPictureButton;
 
+// What the screens leave for the moments the program waits for input: the
+// button faces they may show next, one a call. False when nothing is left.
+bool ScreensIdleWork();
+
 // What both screens share: a background picture from the CD, centred on
 // black, and controls kept at fixed places from the picture's corner.
 class CPictureView : public CView {

@@ -235,14 +235,29 @@ void Progview::ShowSelectedProgram()
     m_runButton.Invalidate(false);
     m_copyButton.Invalidate(false);
 
+    // The faces a press, another program, a copy or a delete may show,
+    // read once the screen is painted and the program waits for input.
+    m_backButton.ReadAhead("D");
+    for (CPictureButton* button : {&m_runButton, &m_copyButton, &m_installButton, &m_setupButton, &m_manualButton})
+        button->ReadAhead("DUX");
+    ReadFacesAhead(m_bShowRunCd ? kRunHardDiskFaces : kRunCdFaces, "UDX");
+    ReadFacesAhead(m_bShowCopy ? kDeleteFaces : kCopyFaces, "UDX");
+
     m_screenshot.Load(DataFilePath(doc->CollectionFolder, program->ScreenshotFile));
     InvalidateRect(PlaceOf(kScreenshot), false);
 
     ChangeToCdRoot();
+    // The description shown last is kept, as the screenshot is; one that
+    // could not be read is tried again.
     std::string descriptionPath = DataFilePath(doc->CollectionFolder, program->DescriptionFile);
-    if (!LoadTextLines(descriptionPath, m_loadedText)) {
-        MessageBox(descriptionPath, "Error Loading Diz", MB_ICONEXCLAMATION);
-        m_loadedText.clear();
+    if (descriptionPath != m_descriptionPath) {
+        m_descriptionPath.clear();
+        if (LoadTextLines(descriptionPath, m_description)) {
+            m_descriptionPath = descriptionPath;
+        } else {
+            MessageBox(descriptionPath, "Error Loading Diz", MB_ICONEXCLAMATION);
+            m_description.clear();
+        }
     }
     // A visible edit with a scroll bar redraws that bar as it takes a new
     // text, several times over and slowly: the text goes in out of sight,
@@ -250,7 +265,7 @@ void Progview::ShowSelectedProgram()
     bool outOfSight = m_descriptionEdit.IsWindowVisible() && ::GetFocus() != m_descriptionEdit.GetSafeHwnd();
     if (outOfSight)
         m_descriptionEdit.ShowWindow(SW_HIDE);
-    m_descriptionEdit.SetWindowText(m_loadedText);
+    m_descriptionEdit.SetWindowText(m_description);
     if (outOfSight)
         m_descriptionEdit.ShowWindow(SW_SHOWNA);
     InvalidateRect(PlaceOf(kDescription), true);

@@ -36,7 +36,9 @@ public:
     CPictureButton m_setupButton;
     CPictureButton m_manualButton;
     CColorEdit m_descriptionEdit;
-    std::string m_loadedText;
+    std::string m_description;
+    std::string m_descriptionPath;  // of m_description, empty when none was read
+    std::string m_loadedText;       // the text manual shown last
     int32_t m_bShowCopy = 1;
     int32_t m_bShowRunCd = 1;
     int32_t m_shownIndex = -1;  // no record's index: the first showing is a change

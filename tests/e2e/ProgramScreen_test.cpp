@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "common/BmpFile.h"
 #include "driver/ScreenCd.h"
 
@@ -235,6 +237,91 @@ TEST_F(ProgramScreen, RegisterIsReadAgainOnlyForAnotherProgram)
         EXPECT_EQ(ShownFace(1020), FaceColor("rhd", 'U'));
         EXPECT_EQ(ShownFace(1001), FaceColor("del", 'U'));
     });
+}
+
+// Each button shows the face of its state as the programs change: a
+// disabled button that is enabled shows its normal face, and the other way.
+TEST_F(ProgramScreen, ButtonsShowTheFaceOfTheirStateFromProgramToProgram)
+{
+    const struct {
+        Row row;
+        const char* faces;  // Run, Copy, Install, Setup, Manual
+    } visits[] = {
+        {Nothing, "XXXXX"},
+        {Everything, "UUUUU"},
+        {CopyNotAllowed, "UXXXX"},
+        {Nothing, "XXXXX"},
+        {ShortFields, "UUUUU"},
+    };
+    const struct {
+        int id;
+        const char* prefix;
+    } buttons[] = {{1020, "rcd"}, {1001, "cop"}, {1000, "int"}, {1025, "set"}, {1019, "man"}};
+    ASSERT_TRUE(StartAndOpen(visits[0].row));
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.faces);
+        if (&visit != &visits[0]) {
+            ASSERT_TRUE(GoBack(s));
+            ASSERT_TRUE(OpenProgram(*program, s, visit.row));
+        }
+        ExpectEventually([&] {
+            for (size_t i = 0; i < std::size(buttons); ++i)
+                EXPECT_EQ(ShownFace(buttons[i].id), FaceColor(buttons[i].prefix, visit.faces[i])) << buttons[i].prefix;
+        });
+    }
+}
+
+// A face once read is kept for the run: with the CD's faces gone, the
+// screen shown again and a press still show them.
+TEST_F(ProgramScreen, FacesOnceShownAreKeptWhenTheirFilesGo)
+{
+    ASSERT_TRUE(StartAndOpen(Everything));
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U')); });
+    SendMessageW(Button(1020), BM_SETSTATE, TRUE, 0);
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'D')); });
+    SendMessageW(Button(1020), BM_SETSTATE, FALSE, 0);
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(6001), FaceColor("exi", 'U')); });
+
+    for (const char* prefix : {"rcd", "cop", "int", "set", "man", "exi"})
+        for (char letter : {'U', 'D', 'X'})
+            DeleteFileA(cd.PathOf(std::string("IMAGES\\spa") + prefix + letter + ".BMP").c_str());
+    ASSERT_TRUE(GoBack(s));
+    ExpectEventually([&] { EXPECT_EQ(CapturedAt(CaptureClient(s.catalogView), ChildById(s.catalogView, 1003), 10, 10),
+                                     FaceColor("exi", 'U')); });
+    ASSERT_TRUE(OpenProgram(*program, s, Everything));
+    ExpectEventually([&] {
+        EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U'));
+        EXPECT_EQ(ShownFace(1001), FaceColor("cop", 'U'));
+        EXPECT_EQ(ShownFace(1019), FaceColor("man", 'U'));
+        EXPECT_EQ(ShownFace(6001), FaceColor("exi", 'U'));
+    });
+    SendMessageW(Button(1020), BM_SETSTATE, TRUE, 0);
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'D')); });
+    SendMessageW(Button(1020), BM_SETSTATE, FALSE, 0);
+    ExpectEventually([&] { EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U')); });
+}
+
+// The description of the program shown last is kept, as its screenshot
+// is: opening it again reads nothing, and another program's is read anew.
+TEST_F(ProgramScreen, DescriptionShownLastIsKept)
+{
+    ASSERT_TRUE(StartAndOpen(Everything));
+    ASSERT_EQ(WindowText(s.description), "About AAA\r\n");
+    ASSERT_TRUE(DeleteFileA(cd.PathOf("CD1\\DATA\\AAA.TXT").c_str()));
+    ASSERT_TRUE(GoBack(s));
+    ASSERT_TRUE(OpenProgram(*program, s, Everything));
+    EXPECT_EQ(WindowText(s.description), "About AAA\r\n");
+    EXPECT_EQ(program->WaitForDialog(0), nullptr);
+
+    ASSERT_TRUE(GoBack(s));
+    ASSERT_TRUE(OpenProgram(*program, s, Nothing));
+    EXPECT_EQ(WindowText(s.description), "About BBB\r\n");
+    ASSERT_TRUE(GoBack(s));
+    DoubleClickListItem(s.list, Everything);
+    HWND box = program->WaitForDialog();
+    ExpectMessageBox(box, "Error Loading Diz", "CD1\\DATA\\AAA.TXT", s.main);
+    PressButton(FindButton(box, "OK"));
+    ASSERT_TRUE(program->WaitForNoDialog());
 }
 
 TEST_F(ProgramScreen, SwitchingToAnotherApplicationAndBackReloadsNothing)

@@ -2,6 +2,8 @@
 // bytes that no catalog should hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -77,6 +79,67 @@ TEST(CatalogText, HostileBytesReadAsTextModeSplitsThem)
         EXPECT_EQ(names, c.names);
         if (catalog.Programs.size() == c.names.size())
             c.check(catalog);
+    }
+}
+
+// The same bytes in pieces, cut anywhere: between a carriage return and
+// its line feed, inside a line, before a Ctrl+Z.
+TEST(CatalogText, BytesInPiecesReadAsTheWhole)
+{
+    const std::string catalogs[] = {
+        "T,CD1,2\r\nA,AF,,,,,,,yes\r\nB,BF\r\nC\r\n",
+        "T,CD1,3\r\nA\r\r\nB\rC\r\n\r\n",
+        "T,CD1,2\nA\nB",
+        "T,CD1,5\r\nA\r\n\x1a" "B\r\n",
+        "Title,CD\x1a" "1,2\r\n",
+        "No Line End",
+        "Return At The End\r",
+        "\r\n\r\n",
+        Bytes("T,CD1,1\r\nA\0B,F\r\n"),
+        "T,CD1,-1\r\nA\r\n",
+        "",
+    };
+    for (const std::string& bytes : catalogs) {
+        SCOPED_TRACE(bytes);
+        Catalog whole;
+        const CatalogError error = ReadCatalog(bytes, whole);
+        for (size_t cut = 0; cut <= bytes.size(); ++cut)
+            for (size_t piece : {size_t{1}, size_t{3}, bytes.size() + 1}) {
+                SCOPED_TRACE(std::to_string(cut) + " then pieces of " + std::to_string(piece));
+                CatalogParser parser(bytes.size());
+                parser.Add(bytes.data(), cut);
+                for (size_t at = cut; at < bytes.size(); at += piece)
+                    parser.Add(bytes.data() + at, std::min(piece, bytes.size() - at));
+                Catalog read;
+                ASSERT_EQ(parser.Finish(read), error);
+                EXPECT_EQ(read.Header.CatalogTitle, whole.Header.CatalogTitle);
+                EXPECT_EQ(read.Header.ProgramCount, whole.Header.ProgramCount);
+                ASSERT_EQ(read.Programs.size(), whole.Programs.size());
+                for (size_t i = 0; i < read.Programs.size(); ++i) {
+                    EXPECT_EQ(read.Programs[i].Name, whole.Programs[i].Name);
+                    EXPECT_EQ(read.Programs[i].Folder, whole.Programs[i].Folder);
+                    EXPECT_EQ(read.Programs[i].CopyAllowed, whole.Programs[i].CopyAllowed);
+                }
+            }
+    }
+}
+
+// The parser needs nothing more once the text has ended or every record is read.
+TEST(CatalogText, ParserIsCompleteWhenTheRestCanChangeNothing)
+{
+    const struct {
+        const char* bytes;
+        bool complete;
+    } cases[] = {
+        {"T,CD1,1\r\nA\r\n", true},  {"T,CD1,1\r\nA", false}, {"T,CD1,0\r\n", true},
+        {"T,CD1,0", false},            {"T,CD1,2\r\n\x1a", true}, {"T,CD1,2\r\nA\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        CatalogParser parser(0);
+        parser.Add(c.bytes, std::strlen(c.bytes));
+        EXPECT_EQ(parser.Complete(), c.complete);
+        EXPECT_TRUE(parser.HasHeader() || !c.complete);
     }
 }
 

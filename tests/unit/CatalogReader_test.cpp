@@ -135,10 +135,10 @@ TEST_P(CatalogFileRead, ReadsAsTheFormatSays)
 {
     const CatalogCase& c = GetParam();
     TempFolder folder;
-    CStdioFile file;
-    ASSERT_TRUE(file.OpenForReading(folder.Write("INSTALL.DAT", c.file)));
-    Catalog catalog;
-    EXPECT_EQ(ReadCatalogFile(file, catalog), c.error);
+    CCatalogRead read(folder.Write("INSTALL.DAT", c.file));
+    ASSERT_TRUE(read.Opened());
+    EXPECT_EQ(read.Finish(), c.error);
+    const Catalog& catalog = read.Result();
     EXPECT_EQ(catalog.Header.ProgramCount, c.count);
     if (c.error == CatalogError::None) {
         ASSERT_EQ(catalog.Programs.size(), static_cast<size_t>(c.count));
@@ -148,6 +148,45 @@ TEST_P(CatalogFileRead, ReadsAsTheFormatSays)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CatalogFileRead, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<CatalogCase>& info) { return std::string(info.param.name); });
+
+// A catalog of many pieces, read while it is parsed, gives what its bytes
+// give whole: lines of every length across the pieces' edges, one of them
+// cut between its carriage return and its line feed.
+TEST(CatalogFileRead, LargeCatalogReadsAsItsBytes)
+{
+    constexpr size_t kPiece = 256 * 1024;  // the read's piece, where the edge falls
+    constexpr int kRecords = 40000;
+    std::string bytes = Line("Large,CD1," + std::to_string(kRecords));
+    for (int i = 0; i < kRecords; ++i) {
+        std::string name = "Program " + std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'n');
+        const std::string rest = ",F" + std::to_string(i) + ",P.EXE,,,,WIN32," + std::to_string(i) + ",yes,,,,,,,,RUN";
+        size_t end = bytes.size() + name.size() + rest.size();  // where its carriage return falls
+        if (end < kPiece - 1 && end + 200 > kPiece)
+            name.append(kPiece - 1 - end, 'e');
+        bytes += Line(name + rest);
+    }
+    ASSERT_EQ(bytes.substr(kPiece - 1, 2), "\r\n");
+    ASSERT_GT(bytes.size(), 10 * kPiece);
+    Catalog whole;
+    ASSERT_EQ(ReadCatalog(bytes, whole), CatalogError::None);
+
+    TempFolder folder;
+    CCatalogRead read(folder.Write("INSTALL.DAT", bytes));
+    EXPECT_EQ(read.Title(), "Large");
+    ASSERT_EQ(read.Finish(), CatalogError::None);
+    const std::vector<ProgramRecord>& programs = read.Result().Programs;
+    ASSERT_EQ(programs.size(), whole.Programs.size());
+    for (size_t i = 0; i < programs.size(); ++i) {
+        ASSERT_EQ(programs[i].Name, whole.Programs[i].Name) << i;
+        ASSERT_EQ(programs[i].Folder, whole.Programs[i].Folder) << i;
+        ASSERT_EQ(programs[i].SizeBytes, whole.Programs[i].SizeBytes) << i;
+        ASSERT_EQ(programs[i].CdRunEntry, "RUN") << i;
+    }
+    // Bytes after the last record the header counts change nothing.
+    CCatalogRead longer(folder.Write("LONGER.DAT", bytes + bytes));
+    ASSERT_EQ(longer.Finish(), CatalogError::None);
+    EXPECT_EQ(longer.Result().Programs.size(), programs.size());
+}
 
 struct LanguageCase {
     const char* name;

@@ -192,4 +192,62 @@ TEST_F(PictureButtonTest, RealButtonShowsItsState)
     EXPECT_EQ(shown(), kDisabled);
 }
 
+// Enabled later, a button that started disabled shows its normal face,
+// and its pressed face when pressed.
+TEST_F(PictureButtonTest, DisabledButtonThatIsEnabledShowsItsNormalFace)
+{
+    m_button.EnableWindow(false);
+    ::SetWindowPos(m_parent.GetSafeHwnd(), HWND_TOP, 0, 0, 200, 150, SWP_SHOWWINDOW);
+    m_parent.UpdateWindow();
+    auto shown = [&] {
+        m_button.UpdateWindow();
+        Canvas canvas(kFaceWidth, kFaceHeight);
+        HDC window = ::GetDC(m_button.GetSafeHwnd());
+        ::BitBlt(canvas.Dc(), 0, 0, kFaceWidth, kFaceHeight, window, 0, 0, SRCCOPY);
+        ::ReleaseDC(m_button.GetSafeHwnd(), window);
+        return canvas.At(kFaceWidth / 2, kFaceHeight / 2);
+    };
+    EXPECT_EQ(shown(), kDisabled);
+    m_button.EnableWindow(true);
+    EXPECT_EQ(shown(), kNormal);
+    m_button.SendMessage(BM_SETSTATE, TRUE);
+    EXPECT_EQ(shown(), kPressed);
+}
+
+// Faces read once, ahead or by a draw, are kept when their files go; a
+// face read is not read ahead again.
+TEST_F(PictureButtonTest, FacesReadOnceAreKeptWhenTheirFilesGo)
+{
+    ReadFacesAhead("del", "UDX");
+    ReadFacesAhead("del", "D");
+    int readAhead = 0;
+    while (ReadNextFaceAhead())
+        ++readAhead;
+    EXPECT_EQ(readAhead, 3);
+    Canvas canvas(kFaceWidth + 4, kFaceHeight + 3);
+    EXPECT_EQ(Draw(0, ODA_DRAWENTIRE, canvas), Expected(canvas, kNormal));  // read by the draw
+
+    for (const char* name : {"spadelU.BMP", "spadelD.BMP", "spadelX.BMP", "spatestU.BMP"})
+        ASSERT_TRUE(::DeleteFileA(m_cd.PathOf(std::string("IMAGES\\") + name).c_str())) << name;
+    ReadFacesAhead("test", "U");
+    EXPECT_FALSE(ReadNextFaceAhead());
+
+    const struct {
+        const char* prefix;
+        UINT state;
+        Rgb face;
+    } cases[] = {
+        {"del", 0, kOtherNormal},
+        {"del", ODS_SELECTED, kOtherPressed},
+        {"del", ODS_DISABLED, kOtherDisabled},
+        {"test", 0, kNormal},
+        {"test", ODS_SELECTED, kPressed},  // never read before: its file is still there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + " state " + std::to_string(c.state));
+        m_button.LoadImages(c.prefix);
+        EXPECT_EQ(Draw(c.state, ODA_DRAWENTIRE, canvas), Expected(canvas, c.face));
+    }
+}
+
 }  // namespace

@@ -70,16 +70,45 @@ TEST(StartFolder, TitleIsReadFromTheFirstLineOfTheFile)
     // the title is known before anything else is read.
     const std::string longTitle(1500, 'T');
     cd.Write("LONG.DAT", longTitle + ",CD1,5\r\nAlpha\r\n");
-    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("LONG.DAT")), longTitle);
-    EXPECT_FALSE(CatalogFileReads(cd.PathOf("LONG.DAT")));
+    CCatalogRead longRead(cd.PathOf("LONG.DAT"));
+    EXPECT_EQ(longRead.Title(), longTitle);
+    EXPECT_NE(longRead.Finish(), CatalogError::None);
+    EXPECT_EQ(longRead.Title(), longTitle);
 
     cd.Write("GOOD.DAT", "Shareware 98,CD1,1\r\nAlpha\r\n");
-    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("GOOD.DAT")), "Shareware 98");
-    EXPECT_TRUE(CatalogFileReads(cd.PathOf("GOOD.DAT")));
+    CCatalogRead good(cd.PathOf("GOOD.DAT"));
+    EXPECT_EQ(good.Title(), "Shareware 98");
+    EXPECT_EQ(good.Finish(), CatalogError::None);
 
     cd.Write("EMPTY.DAT", "");
-    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("EMPTY.DAT")), std::nullopt);
-    EXPECT_EQ(ReadCatalogTitle(cd.PathOf("MISSING.DAT")), std::nullopt);
+    EXPECT_EQ(CCatalogRead(cd.PathOf("EMPTY.DAT")).Title(), std::nullopt);
+    CCatalogRead missing(cd.PathOf("MISSING.DAT"));
+    EXPECT_FALSE(missing.Opened());
+    EXPECT_EQ(missing.Title(), std::nullopt);
+}
+
+// The title, the check and the records come from one read: what the file
+// holds once the title is known changes nothing.
+TEST(StartFolder, CatalogIsReadOnce)
+{
+    TempFolder cd;
+    const std::string path = cd.Write("INSTALL.DAT", "First,CD1,1\r\nAlpha,A\r\n");
+    CCatalogRead read(path);
+    ASSERT_EQ(read.Title(), "First");
+    // Over the same bytes, sharing the file with the read that holds it open.
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const std::string second = "Second,CD2,1\r\nBeta,B\r\n";
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, second.data(), static_cast<DWORD>(second.size()), &written, nullptr));
+    CloseHandle(file);
+    EXPECT_EQ(ReadFileAt(path), second);
+    ASSERT_EQ(read.Finish(), CatalogError::None);
+    EXPECT_EQ(read.Result().Header.CollectionFolder, "CD1");
+    ASSERT_EQ(read.Result().Programs.size(), 1u);
+    EXPECT_EQ(read.Result().Programs[0].Name, "Alpha");
+    EXPECT_EQ(read.Finish(), CatalogError::None);
 }
 
 }  // namespace

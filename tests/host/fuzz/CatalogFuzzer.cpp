@@ -1,6 +1,7 @@
 // INSTALL.DAT as any bytes: the catalog reader, the paths, command lines
 // and figures the actions and copies make from its fields, and the CD
 // checker's findings on it.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "ArgumentRules.h"
 #include "actions/CommandLines.h"
 #include "catalog/CatalogReader.h"
+#include "catalog/TextLines.h"
 #include "cdcheck/CatalogCheck.h"
 #include "cdcheck/Findings.h"
 #include "copies/CopyPlan.h"
@@ -59,6 +61,48 @@ void UseFields(const std::string& collection, const ProgramRecord& r)
     FUZZ_CHECK(RequiredText(r.SizeBytes).size() >= 4);
 }
 
+bool SameRecord(const ProgramRecord& a, const ProgramRecord& b)
+{
+    return a.Name == b.Name && a.Folder == b.Folder && a.ProgramFile == b.ProgramFile &&
+           a.InstallFile == b.InstallFile && a.DescriptionFile == b.DescriptionFile &&
+           a.ScreenshotFile == b.ScreenshotFile && a.TargetSystem == b.TargetSystem && a.SizeBytes == b.SizeBytes &&
+           a.CopyAllowed == b.CopyAllowed && a.WebPage == b.WebPage && a.ManualFile == b.ManualFile &&
+           a.OsSupport == b.OsSupport && a.CdRunEntry == b.CdRunEntry;
+}
+
+bool SameCatalog(const Catalog& a, const Catalog& b)
+{
+    const CatalogHeader& x = a.Header;
+    const CatalogHeader& y = b.Header;
+    if (x.CatalogTitle != y.CatalogTitle || x.CollectionFolder != y.CollectionFolder ||
+        x.ProgramCount != y.ProgramCount || x.HasLanguageField != y.HasLanguageField ||
+        x.LanguageField != y.LanguageField || x.Language != y.Language || a.Programs.size() != b.Programs.size())
+        return false;
+    for (size_t i = 0; i < a.Programs.size(); ++i)
+        if (!SameRecord(a.Programs[i], b.Programs[i]))
+            return false;
+    return true;
+}
+
+// The catalog read line by line from the whole text, as TextModeLines splits it.
+CatalogError ReadByLines(const std::string& bytes, Catalog& catalog)
+{
+    catalog = Catalog();
+    TextModeLines lines(bytes);
+    std::string line;
+    if (!lines.ReadLine(line))
+        return CatalogError::NoHeader;
+    catalog.Header = ParseHeaderLine(line);
+    if (catalog.Header.ProgramCount < 0)
+        catalog.Header.ProgramCount = 0;
+    for (int32_t i = 0; i < catalog.Header.ProgramCount; ++i) {
+        if (!lines.ReadLine(line))
+            return CatalogError::ShortFile;
+        catalog.Programs.push_back(ParseRecordLine(line));
+    }
+    return CatalogError::None;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -79,6 +123,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(header.Language == LanguageOfField(header.LanguageField));
     FUZZ_CHECK(header.HasLanguageField || header.Language == CatalogLanguage::None);
     FUZZ_CHECK(header.Language == CatalogLanguage::None || header.LanguageField.size() == 2);
+
+    // Read as the drive gives it, in pieces, it is the catalog the lines of the whole text give.
+    Catalog byLines;
+    FUZZ_CHECK(ReadByLines(std::string(reinterpret_cast<const char*>(data), size), byLines) == error);
+    FUZZ_CHECK(SameCatalog(byLines, catalog));
+    const size_t piece = size ? 1 + data[0] % 16 : 1;
+    CatalogParser parser(size);
+    for (size_t at = 0; at < size; at += piece)
+        parser.Add(reinterpret_cast<const char*>(data) + at, std::min(piece, size - at));
+    Catalog inPieces;
+    FUZZ_CHECK(parser.Finish(inPieces) == error);
+    FUZZ_CHECK(SameCatalog(inPieces, catalog));
 
     // The title a start reads from the first line alone, to find its CD's
     // window, is the one the whole read gives.
