@@ -86,6 +86,14 @@ protected:                                                              \
      [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
          MM_SELF(t)->OnSize(static_cast<UINT>(w), LOWORD(l), HIWORD(l)); return 0; }},
 
+// void OnLButtonDown(UINT flags, POINT point)
+#define ON_WM_LBUTTONDOWN()                                             \
+    {EntryKind::Message, WM_LBUTTONDOWN, 0, 0,                          \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         MM_SELF(t)->OnLButtonDown(static_cast<UINT>(w),                \
+                                   POINT{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))}); \
+         return 0; }},
+
 // void OnSetFocus(HWND previous)
 #define ON_WM_SETFOCUS()                                                \
     {EntryKind::Message, WM_SETFOCUS, 0, 0,                             \

@@ -19,6 +19,7 @@ IMPLEMENT_DYNCREATE(Progview, CView)
 
 BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_WM_CREATE()
+    ON_WM_LBUTTONDOWN()
     ON_COMMAND(IDC_BACK, OnBack)
     ON_COMMAND(IDC_RUN, OnRunCd)
     ON_COMMAND(IDC_SETUP, OnSetup)
@@ -142,6 +143,13 @@ void Progview::ShowCdButtons(const std::string& cdRunEntry)
         m_runButton.EnableWindow(RunOfferedAfterDelete(cdRunEntry));
         m_runButton.Invalidate(false);
     }
+}
+
+void Progview::OnLButtonDown(UINT, POINT)
+{
+    // A click on the picture takes the focus off the buttons, as a click
+    // into the description does: Tab then starts at the first button.
+    SetFocus();
 }
 
 bool Progview::PreTranslateMessage(MSG* msg)

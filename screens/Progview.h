@@ -48,6 +48,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCTA cs);
+    void OnLButtonDown(UINT flags, POINT point);
     void DrawOverBackground(CDC* dc, POINT origin) override;
     void OnBack();
     void OnRunCd();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "driver/RealInput.h"
@@ -117,6 +119,13 @@ TEST_F(RealInput, EnterOpensTheNameWithTheCaretAfterLettersAndArrows)
         ASSERT_TRUE(ShowsProgram(c.opens));
         ASSERT_TRUE(SendRealInput({"key:Escape"}));
         ASSERT_TRUE(BackOnTheCatalog());
+        // Back on the catalog one name is selected, a range or not before:
+        // the one that was opened.
+        int opened = static_cast<int>(std::find(std::begin(kNames), std::end(kNames), std::string(c.opens)) -
+                                      std::begin(kNames));
+        EXPECT_EQ(SendMessageW(s.list, LB_GETSELCOUNT, 0, 0), 1);
+        EXPECT_GT(SendMessageW(s.list, LB_GETSEL, opened, 0), 0);
+        EXPECT_EQ(SendMessageW(s.list, LB_GETCARETINDEX, 0, 0), opened);
     }
 }
 
@@ -185,6 +194,53 @@ TEST_F(RealInput, TabMovesThroughTheEnabledButtonsAndTheFocusShowsOnlyAfterAKey)
         ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == back; }));
         ASSERT_TRUE(SendRealInput({key}));
         ASSERT_TRUE(BackOnTheCatalog());
+    }
+}
+
+// From the description, or after a click on the screen's picture, Tab
+// goes to the first enabled button and Shift+Tab to the last.
+TEST_F(RealInput, TabFromOutsideTheButtonsGoesToTheFirstOrTheLastEnabledOne)
+{
+    // Install, Setup and Manual are disabled: the record names none of them.
+    Start();
+    ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 1)}));
+    ASSERT_TRUE(ShowsProgram("Budget Keeper"));
+    // The buttons' order runs from Run to the back button.
+    HWND run = ChildById(s.programView, 1020);
+    HWND back = ChildById(s.programView, 6001);
+    ASSERT_TRUE(run && back);
+    POINT picture = PictureOriginIn(s.programView);
+    picture.x += 4;
+    picture.y += 4;
+    ASSERT_EQ(ChildWindowFromPoint(s.programView, picture), s.programView) << "a control covers the picture there";
+    // Each click lands elsewhere than the one before, so that none is taken
+    // for the second half of a double click.
+    RECT text{};
+    GetClientRect(s.description, &text);
+    POINT upper{text.right / 3, text.bottom / 3}, lower{2 * text.right / 3, 2 * text.bottom / 3};
+    POINT beside{picture.x + 20, picture.y + 20};
+    struct {
+        const char* from;
+        std::string click;
+        const char* key;
+        HWND focus;
+    } const cases[] = {
+        {"description", ScreenPoint(s.description, upper), "key:Tab", run},
+        {"description", ScreenPoint(s.description, lower), "key:shift+Tab", back},
+        {"picture", ScreenPoint(s.programView, picture), "key:shift+Tab", back},
+        {"picture", ScreenPoint(s.programView, beside), "key:Tab", run},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.key);
+        ASSERT_TRUE(SendRealInput({"click:" + c.click}));
+        // The click takes the focus off the buttons.
+        ASSERT_TRUE(WaitUntil([&] {
+            HWND focus = FocusOf(s.main);
+            return focus == s.description || GetParent(focus) != s.programView;
+        })) << "the focus stays on " << GetDlgCtrlID(FocusOf(s.main));
+        ASSERT_TRUE(SendRealInput({c.key}));
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == c.focus; }))
+            << "the focus is on " << WindowClass(FocusOf(s.main)) << " " << GetDlgCtrlID(FocusOf(s.main));
     }
 }
 
