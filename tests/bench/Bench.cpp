@@ -730,6 +730,22 @@ void MarkStep(const std::string& drive, const std::string& name)
     ::GetFileAttributesA(Join(drive, ".step-" + name).c_str());
 }
 
+// Marks, before the step's -shown mark, a file its screen shows: the
+// report counts the step's reads of it apart from those made while the
+// program waits. A mark name holds no '\\', so the path goes in with '~'.
+void MarkShows(const std::string& drive, const std::string& step, std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '~');
+    MarkStep(drive, step + "-shows-" + path);
+}
+
+// The face a picture button shows when nothing presses it.
+std::string ShownFace(HWND button, const char* prefix)
+{
+    bool enabled = button && ::IsWindowEnabled(button);
+    return std::string("IMAGES\\spa") + prefix + (enabled ? "U" : "X") + ".BMP";
+}
+
 ULONGLONG FileBytes(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -786,13 +802,18 @@ void AnswerBox(HWND box, const std::vector<std::string>& buttons, const std::str
     Fail("the box has no button to answer it: " + what);
 }
 
-// The program's steps a user takes with one program, each between marks
-// NAME and NAME-shown, and what the program reads while it waits after that
-// between NAME-shown and NAME-end. The captions are those of the catalog's
+// The program's steps a user takes with one program, each from mark NAME
+// through NAME-shown to NAME-end, when the program has read what it reads
+// while it waits. Before NAME-shown a NAME-shows-PATH mark names each file
+// the screen shows, so that the report tells those reads from the others by
+// file, not by time: the program reads ahead as soon as it is idle, before
+// NAME-shown can be marked. The captions are those of the catalog's
 // language: English, French or Spanish.
 int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWORD quietMs)
 {
-    const int kCopyButton = 1001;
+    // The ids of the screens' picture buttons (resources/resource.h).
+    const int kExitButton = 1003, kBackButton = 6001, kRunButton = 1020, kCopyButton = 1001, kInstallButton = 1000,
+              kSetupButton = 1025, kManualButton = 1019;
     const std::vector<std::string> ok = {"OK", "&Yes", "Yes", "&OK"};
     const std::vector<std::string> copyReports = {" Copy to hard disk ", "\nCopier sur le disque dur\n",
                                                   "Copiar en el disco duro "};
@@ -812,11 +833,34 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
 
     std::unique_ptr<ProgramDriver> program;
     Screens s;
+    // Whether Run and Copy show their hard-disk faces (rhd, del).
+    bool copied = false;
+    // The files the screen up shows; a program's screenshot and description
+    // the report knows by their DATA folder.
+    auto markShows = [&](const std::string& step, bool catalog) {
+        if (catalog) {
+            MarkShows(drive, step, "INSTALL.DAT");
+            MarkShows(drive, step, "images\\screen1.bmp");
+            MarkShows(drive, step, "IMAGES\\spainsX.BMP");  // the banner is never enabled
+            MarkShows(drive, step, ShownFace(ChildById(s.catalogView, kExitButton), "exi"));
+            return;
+        }
+        MarkShows(drive, step, "images\\screen2.bmp");
+        const struct {
+            int id;
+            const char* prefix;
+        } buttons[] = {{kBackButton, "exi"},     {kRunButton, copied ? "rhd" : "rcd"},
+                       {kCopyButton, copied ? "del" : "cop"}, {kInstallButton, "int"},
+                       {kSetupButton, "set"},    {kManualButton, "man"}};
+        for (const auto& button : buttons)
+            MarkShows(drive, step, ShownFace(ChildById(s.programView, button.id), button.prefix));
+    };
     // The screen painted and the program idle: then the step is shown.
-    auto shown = [&](const std::string& step) {
+    auto shown = [&](const std::string& step, bool catalog) {
         ::RedrawWindow(s.main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         if (!WaitUntilHandled(s.list))
             Fail("the program did not come back to its messages after " + step);
+        markShows(step, catalog);
         MarkStep(drive, step + "-shown");
         WaitForQuietLog(log, quietMs);
         MarkStep(drive, step + "-end");
@@ -830,22 +874,22 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
     if (!s.list || !WaitUntil([&] { return ::SendMessageW(s.list, LB_GETCOUNT, 0, 0) > row; }, 60000))
         Fail("the catalog screen did not come up with its list");
     program->Settle();
-    shown("a");
+    shown("a", true);
 
     MarkStep(drive, "b");
     if (!OpenProgram(*program, s, row))
         Fail("the program screen did not come up");
-    shown("b");
+    shown("b", false);
 
     MarkStep(drive, "c");
     if (!GoBack(s))
         Fail("the catalog screen did not come back");
-    shown("c");
+    shown("c", true);
 
     MarkStep(drive, "d");
     if (!OpenProgram(*program, s, row))
         Fail("the program screen did not come up again");
-    shown("d");
+    shown("d", false);
 
     MarkStep(drive, "e");
     PressButton(ChildById(s.programView, kCopyButton));
@@ -859,17 +903,19 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
     }
     if (!report)
         Fail("no report of the copy");
-    shown("e");
+    shown("e", false);
 
     MarkStep(drive, "f");
     AnswerBox(report, ok, "the copy's report");
-    shown("f");
+    copied = true;  // the buttons turn once the report is answered
+    shown("f", false);
 
     MarkStep(drive, "g");
     PressButton(ChildById(s.programView, kCopyButton));
     AnswerBox(program->WaitForDialogTitled("Delete Game"), ok, "Delete Game");
     AnswerBox(WaitForBoxTitled(*program, deleteReports), ok, "the delete's report");
-    shown("g");
+    copied = false;
+    shown("g", false);
 
     ::PostMessageA(s.main, WM_CLOSE, 0, 0);
     program->WaitForExit();

@@ -11,9 +11,11 @@ block (2 KiB) on the disc, after a table of the disc's files; a lookup of
 "/.step-NAME" goes in as a mark and finds nothing. With --delay the reads
 take that drive's time for real.
 
-`report` reads the marks the driver left (NAME, NAME-shown, NAME-end) and
-prints, per step, what was read before the screen was shown and after it,
-with the time a 52x and a 4x drive would take.
+`report` reads the marks the driver left (NAME, NAME-shows-PATH for each
+file the step's screen shows, with '~' for '\\', NAME-shown, NAME-end) and
+prints, per step, the reads of the files its screen shows and, apart, every
+other read of the step, with the time a 52x and a 4x drive would take. A
+program's screenshot and description are the files under a DATA folder.
 """
 import errno
 import os
@@ -192,32 +194,19 @@ class Stretch:
             seeks, size = self.seeks + self.exe_seeks, self.bytes + self.exe_bytes
         return seeks * seek_time + size / rate
 
-    def needed(self, files):
-        """The bytes the stretch read, each byte once, and the seeks a reader
-        of just those bytes would make on this disc, in the order of their
-        addresses."""
-        runs = []
-        for path, ranges in self.ranges.items():
-            base = files[path][0] * BLOCK
-            for start, end in merged(ranges):
-                runs.append((base + start, base + end))
-        runs.sort()
+    def whole(self, files):
+        """The whole sizes of the files the stretch read, in one run: one
+        seek, none when the head is there; and the seeks a reader of those
+        files would make on this disc, in the order of their addresses."""
+        runs = sorted((files[path][0] * BLOCK, files[path][0] * BLOCK + files[path][1]) for path in self.ranges
+                      if path.lower() != EXE)
         size = sum(end - start for start, end in runs)
         seeks, head = 0, self.head
         for start, end in runs:
             seeks += seeks_to(head, start, end)
             head = end
-        return size, seeks
-
-
-def merged(ranges):
-    out = []
-    for start, end in sorted(ranges):
-        if out and start <= out[-1][1]:
-            out[-1] = (out[-1][0], max(out[-1][1], end))
-        else:
-            out.append((start, end))
-    return out
+        in_one_run = 0 if not runs else int(seeks_to(self.head, runs[0][0], runs[0][1]))
+        return size, in_one_run, seeks
 
 
 STEPS = [
@@ -229,6 +218,21 @@ STEPS = [
     ("f", "faces after the copy"),
     ("g", "delete"),
 ]
+
+
+SHOWS = "-shows-"
+
+
+def shown_paths(marks, step):
+    """The files the driver marked as shown by the step's screen, as
+    lower-case paths on the disc."""
+    prefix = step + SHOWS
+    return {"/" + name[len(prefix):].replace("~", "/").lower() for name in marks if name.startswith(prefix)}
+
+
+def is_program_data(path):
+    # The screenshot and description of a program lie in its collection's DATA folder.
+    return "data" in path.lower().split("/")[:-1]
 
 
 def seconds(value):
@@ -258,17 +262,28 @@ def report(log_path):
                 head = start + size
                 events.append((at, "read", path, offset, size, int(seek)))
 
-    def stretch(begin, end):
-        p = Stretch()
-        p.start, p.end = events[marks[begin]][0], events[marks[end]][0]
-        p.head = events[marks[begin]][3]
-        for event in events[marks[begin] + 1:marks[end]]:
+    def split(name, shows):
+        """The step's reads of the files it shows, and all its other reads,
+        from mark NAME to NAME-end (or NAME-shown when it did not end)."""
+        end = name + "-end" if name + "-end" in marks else name + "-shown"
+        own, other = Stretch(), Stretch()
+        for p in (own, other):
+            p.start, p.end = events[marks[name]][0], events[marks[end]][0]
+            p.head = events[marks[name]][3]
+        shown_at = events[marks[name + "-shown"]][0]
+        for event in events[marks[name] + 1:marks[end]]:
+            if event[1] not in ("open", "read"):
+                continue
+            # The loader's reads of install.exe are the step's own: no screen without them.
+            path = event[2].lower()
+            p = own if path == EXE or path in shows or is_program_data(path) else other
             if event[1] == "open":
                 p.add_open(event[2])
-            elif event[1] == "read":
+            else:
                 p.add_read(event[2], event[3], event[4], event[5])
-                p.last = event[0]
-        return p
+                if event[0] > shown_at:
+                    p.last = event[0]
+        return own, other, shown_at
 
     exe_size = files[EXE][1] if EXE in files else 0
     print("install.exe: %d bytes (%.0f KB); 52x: seek %.0f ms, %.1f MB/s; 4x: seek %.0f ms, %.0f KB/s" %
@@ -285,14 +300,14 @@ def report(log_path):
         if name not in marks or name + "-shown" not in marks:
             print("%-32s (not reached)" % (name + " " + label))
             continue
-        shown = stretch(name, name + "-shown")
-        rows = [(name + " " + label, shown, shown.end - shown.start)]
+        own, other, shown_at = split(name, shown_paths(marks, name))
+        rows = [(name + " " + label, own, shown_at - own.start, True)]
         if name + "-end" in marks:
-            ahead = stretch(name + "-shown", name + "-end")
-            rows.append(("  then, while it waits", ahead, ahead.last - ahead.start if ahead.last else 0))
-        for title, p, took in rows:
-            size, disc_seeks = p.needed(files)
-            ideal = min(1, disc_seeks)
+            rows.append(("  then, while it waits", other, other.last - shown_at if other.last else 0, False))
+        for title, p, took, shows in rows:
+            # The least a step needs is the files its screen shows, whole,
+            # read in one run; what it reads while it waits it needs not.
+            size, ideal, disc_seeks = p.whole(files) if shows else (0, 0, 0)
             print("%-32s %6s %5d %5d %5d %8d | %5d %5d %7d | %7s %7s | %8d %4d %6d %7s %7s" %
                   (title, seconds(took), p.opens, p.reads, p.seeks, p.bytes, p.exe_reads,
                    p.exe_seeks, p.exe_bytes,
@@ -309,11 +324,13 @@ def report(log_path):
           ("all steps", "", totals.opens, totals.reads, totals.seeks, totals.bytes, totals.exe_reads,
            totals.exe_seeks, totals.exe_bytes, seconds(totals.time("52x")), seconds(totals.time("4x")),
            least["bytes"], least["seeks"], "", seconds(least["52x"]), seconds(least["4x"])))
-    print("took: the step's time in this run (while it waits: until its last read); opens, reads, seeks, bytes: "
-          "the program's files;\nexe r/s/b: the reads, seeks and bytes of install.exe (the loader's); 52x, 4x: "
-          "the time of all those reads on that drive;\nmin b, s: the bytes the step read, each once, in one run in the "
-          "order read (one seek, none when the head is there);\ndisc s: the seeks for those bytes read in the "
-          "order of their addresses on this disc")
+    print("a step's row: its reads of the files its screen shows; then, while it waits: every other read of the "
+          "step, before it was shown or after;\ntook: the step's time in this run until it was shown (while it "
+          "waits: from then until its last read); opens, reads, seeks, bytes: the program's files;\nexe r/s/b: the "
+          "reads, seeks and bytes of install.exe (the loader's); 52x, 4x: the time of all those reads on that "
+          "drive;\nmin b, s: the whole sizes of the shown files the step read, in one run (one seek, none when the "
+          "head is there), nothing while it waits;\ndisc s: the seeks for those files read in the order of their "
+          "addresses on this disc")
 
 
 def main(argv):
