@@ -66,6 +66,17 @@ protected:
         return canvas.Pixels(canvas.Width(), canvas.Height());
     }
 
+    // The colour at the middle of the button window, as it paints itself.
+    Rgb ShownCentre()
+    {
+        m_button.UpdateWindow();
+        Canvas canvas(kFaceWidth, kFaceHeight);
+        HDC window = ::GetDC(m_button.GetSafeHwnd());
+        ::BitBlt(canvas.Dc(), 0, 0, kFaceWidth, kFaceHeight, window, 0, 0, SRCCOPY);
+        ::ReleaseDC(m_button.GetSafeHwnd(), window);
+        return canvas.At(kFaceWidth / 2, kFaceHeight / 2);
+    }
+
     // The canvas's pixels with the face's area in one colour.
     static std::vector<Rgb> Expected(const Canvas& canvas, Rgb face)
     {
@@ -175,14 +186,7 @@ TEST_F(PictureButtonTest, RealButtonShowsItsState)
 {
     ::SetWindowPos(m_parent.GetSafeHwnd(), HWND_TOP, 0, 0, 200, 150, SWP_SHOWWINDOW);
     m_parent.UpdateWindow();
-    auto shown = [&] {
-        m_button.UpdateWindow();
-        Canvas canvas(kFaceWidth, kFaceHeight);
-        HDC window = ::GetDC(m_button.GetSafeHwnd());
-        ::BitBlt(canvas.Dc(), 0, 0, kFaceWidth, kFaceHeight, window, 0, 0, SRCCOPY);
-        ::ReleaseDC(m_button.GetSafeHwnd(), window);
-        return canvas.At(kFaceWidth / 2, kFaceHeight / 2);
-    };
+    auto shown = [&] { return ShownCentre(); };
     EXPECT_EQ(shown(), kNormal);
     m_button.SendMessage(BM_SETSTATE, TRUE);
     EXPECT_EQ(shown(), kPressed);
@@ -199,14 +203,7 @@ TEST_F(PictureButtonTest, DisabledButtonThatIsEnabledShowsItsNormalFace)
     m_button.EnableWindow(false);
     ::SetWindowPos(m_parent.GetSafeHwnd(), HWND_TOP, 0, 0, 200, 150, SWP_SHOWWINDOW);
     m_parent.UpdateWindow();
-    auto shown = [&] {
-        m_button.UpdateWindow();
-        Canvas canvas(kFaceWidth, kFaceHeight);
-        HDC window = ::GetDC(m_button.GetSafeHwnd());
-        ::BitBlt(canvas.Dc(), 0, 0, kFaceWidth, kFaceHeight, window, 0, 0, SRCCOPY);
-        ::ReleaseDC(m_button.GetSafeHwnd(), window);
-        return canvas.At(kFaceWidth / 2, kFaceHeight / 2);
-    };
+    auto shown = [&] { return ShownCentre(); };
     EXPECT_EQ(shown(), kDisabled);
     m_button.EnableWindow(true);
     EXPECT_EQ(shown(), kNormal);

@@ -65,6 +65,18 @@ protected:
 
     void Open(int row) { ProgramScreenRun::Open(cd.Root(), row); }
 
+    // Presses Copy, takes the dialog's default destination and checks the
+    // report.
+    void CopyAlphaToItsDefault()
+    {
+        PressButton(Button(kCopy));
+        HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+        ASSERT_NE(dialog, nullptr);
+        PressButton(FindButton(dialog, "OK"));
+        ASSERT_NO_FATAL_FAILURE(
+            Answer(program->WaitForDialogTitled(kCopied), kCopied, std::string("A Alpha") + kCopied + "C:\\VTALPHA"));
+    }
+
     CdFixture cd;
 };
 
@@ -95,12 +107,7 @@ TEST_F(RestrictedUser, CopyAndDeleteAreRecordedInTheUsersVirtualStoreCopy)
     ASSERT_TRUE(GoBack(s));
     ASSERT_TRUE(OpenProgram(*program, s, Alpha));
     ExpectFaces("rcd", "cop");
-    PressButton(Button(kCopy));
-    HWND dialog = program->WaitForDialogTitled(kCopyDialog);
-    ASSERT_NE(dialog, nullptr);
-    PressButton(FindButton(dialog, "OK"));
-    ASSERT_NO_FATAL_FAILURE(
-        Answer(program->WaitForDialogTitled(kCopied), kCopied, std::string("A Alpha") + kCopied + "C:\\VTALPHA"));
+    ASSERT_NO_FATAL_FAILURE(CopyAlphaToItsDefault());
     EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "the levels");
     ExpectFaces("rhd", "del");
 
@@ -170,12 +177,7 @@ TEST_F(RestrictedUserFreshSystem, TheFirstCopyIsRecordedInANewVirtualStoreCopy)
 
     Open(Alpha);
     ExpectFaces("rcd", "cop");
-    PressButton(Button(kCopy));
-    HWND dialog = program->WaitForDialogTitled(kCopyDialog);
-    ASSERT_NE(dialog, nullptr);
-    PressButton(FindButton(dialog, "OK"));
-    ASSERT_NO_FATAL_FAILURE(
-        Answer(program->WaitForDialogTitled(kCopied), kCopied, std::string("A Alpha") + kCopied + "C:\\VTALPHA"));
+    ASSERT_NO_FATAL_FAILURE(CopyAlphaToItsDefault());
     EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\PROGRAM.EXE"), "the program");
     EXPECT_EQ(Entry(StoreRegister(), kTitle, "A Alpha"), "C:\\VTALPHA");
     EXPECT_FALSE(FileExists(windowsFile));
