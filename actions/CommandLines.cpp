@@ -1,5 +1,6 @@
 #include "actions/CommandLines.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -26,6 +27,25 @@ ProgramField SplitProgramField(const std::string& field)
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) { return folder + "\\" + name; }
+
+bool LeavesItsFolder(const std::string& file)
+{
+    if (file.empty())
+        return false;
+    if (file[0] == '\\' || file[0] == '/' || (file.size() >= 2 && file[1] == ':'))
+        return true;
+    for (size_t start = 0; start <= file.size();) {
+        size_t end = file.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = file.size();
+        // Windows trims a part's trailing dots and blanks, so ".. " leads up as ".." does.
+        const std::string part = file.substr(start, end - start);
+        if (part.find_first_not_of(". ") == std::string::npos && std::count(part.begin(), part.end(), '.') >= 2)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 std::string ProgramFolderPath(const std::string& cdRoot, const std::string& collection, const std::string& folder)
 {

@@ -14,6 +14,10 @@ struct ProgramField {
 };
 ProgramField SplitProgramField(const std::string& field);
 
+// Whether a program, install or manual field's file leads out of the folder
+// it is looked for in: a drive, a leading backslash or a .. part.
+bool LeavesItsFolder(const std::string& file);
+
 // Joins folder and name with one backslash.
 std::string JoinPath(const std::string& folder, const std::string& name);
 

@@ -46,13 +46,15 @@ DWORD LaunchProcess(const std::string& commandLine)
     return error != ERROR_SUCCESS ? error : ERROR_FILE_NOT_FOUND;
 }
 
-bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs)
+DWORD LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     ProcessHandles process;
-    if (!Start(commandLine, 0, startup, process))
-        return false;
+    if (!Start(commandLine, 0, startup, process)) {
+        DWORD error = ::GetLastError();
+        return error != ERROR_SUCCESS ? error : ERROR_FILE_NOT_FOUND;
+    }
     ::WaitForInputIdle(process.info.hProcess, idleWaitMs);
-    return true;
+    return ERROR_SUCCESS;
 }

@@ -11,5 +11,6 @@ DWORD LaunchProcess(const std::string& commandLine);
 // Starts the browser's command line as the Setup command does: in the
 // current directory, no show state asked, and waits until it is idle for
 // input, at most `idleWaitMs`, so that a browser that never gets idle
-// cannot hold the program for good.
-bool LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs);
+// cannot hold the program for good. ERROR_SUCCESS, or the system's error
+// when it did not start.
+DWORD LaunchBrowser(const std::string& commandLine, DWORD idleWaitMs);

@@ -129,6 +129,14 @@ void RunFromHardDisk(const ActionContext& c)
 {
     ChangeToCdRoot(c.cdRoot);
     const std::string& folder = c.program.InstalledFolder;
+    // The copy holds only the program's folder: a file outside it would be
+    // whatever the user's disk has there.
+    std::string programFile = SplitProgramField(c.program.ProgramFile).file;
+    if (LeavesItsFolder(programFile)) {
+        c.owner.MessageBox(FillIn(LoadOwnText(IDS_RUN_LEAVES_COPY), {programFile, folder}),
+                           LoadOwnText(IDS_RUN_FAILED_CAPTION), MB_ICONEXCLAMATION);
+        return;
+    }
     FoundProgram program = FindInFolder(folder, c.program.ProgramFile);
     {
         CFile file;
@@ -156,8 +164,11 @@ void OpenWebPage(const ActionContext& c)
                            "Browser Launch", MB_OK);
         return;
     }
-    LaunchBrowser(BrowserCommandLine(BrowserProgram(openCommand), WebPageArgument(c.cdRoot, c.program.WebPage)),
-                  kBrowserIdleWaitMs);
+    std::string browser = BrowserProgram(openCommand);
+    DWORD error =
+        LaunchBrowser(BrowserCommandLine(browser, WebPageArgument(c.cdRoot, c.program.WebPage)), kBrowserIdleWaitMs);
+    if (error != ERROR_SUCCESS)
+        ReportStartFailure(c, IDS_SETUP_FAILED_CAPTION, browser, error);
 }
 
 void RunInstallProgram(const ActionContext& c)

@@ -8,11 +8,16 @@
 #include "catalog/ProfileKeys.h"
 #include "catalog/TextLines.h"
 #include "cdcheck/TextEncoding.h"
+#include "copies/CopyPlan.h"
 #include "screens/ActionStates.h"
 
 namespace {
 
 constexpr int kTargetSystemField = 7;
+// The fields of NamedPaths whose file is started or opened in the program's folder.
+constexpr int kProgramField = 3;
+constexpr int kInstallField = 4;
+constexpr int kManualField = 11;
 
 // Whether the target system names one of the start program's warnings:
 // DOS and WIN95 their own, WIN32 the one every other word gets.
@@ -85,6 +90,47 @@ const char* FaultReason(ProfileTextFault fault)
                "CD's copies are not found again";
     }
     return "";
+}
+
+// Why Copy refuses a catalog Folder, in words.
+const char* FolderReason(FolderFault fault)
+{
+    switch (fault) {
+    case FolderFault::None:
+        break;
+    case FolderFault::Empty:
+        return "it is empty";
+    case FolderFault::Drive:
+        return "it names a drive, and a copy goes to the folder the user chooses";
+    case FolderFault::FromRoot:
+        return "it starts with a backslash, which leads to a drive's root";
+    case FolderFault::EmptyPart:
+        return "it has an empty part between two backslashes";
+    case FolderFault::UpOrHere:
+        return "it has a part . or .., which leads out of the program's place";
+    case FolderFault::Blank:
+        return "a part of it starts or ends with a blank, which the CD's folder names do not have";
+    case FolderFault::TrailingDot:
+        return "a part of it ends with a dot, which Windows drops";
+    case FolderFault::Character:
+        return "it holds a character that folder names cannot hold";
+    case FolderFault::Device:
+        return "a part of it names a device, which Windows opens in place of a folder";
+    }
+    return "";
+}
+
+// A field's name in a finding, by its field number.
+const char* StartedFieldName(int field)
+{
+    switch (field) {
+    case kProgramField:
+        return "the program file";
+    case kInstallField:
+        return "the install file";
+    default:
+        return "the manual";
+    }
 }
 
 std::string RegisterNote(const char* what, ProfileTextFault fault)
@@ -185,13 +231,16 @@ public:
 
         CheckDevices(record, number, Severity::Error);
         CheckName(record, number, Severity::Error);
+        const ActionStates actions = EnabledActions(record);
+        if (actions.copy)
+            CheckFolder(record, number);
+        CheckLeavingFields(record, number);
 
         if (fields >= kTargetSystemField && !IsKnownTargetSystem(record.TargetSystem))
             Add(Severity::Warning, "unknown-target-system", number,
                 Quoted(record.Name) + ": the target system " + Quoted(record.TargetSystem) +
                     " is neither DOS nor WIN95; the start program warns as for WIN32");
 
-        const ActionStates actions = EnabledActions(record);
         if (actions.run && !RunOfferedAfterDelete(record.CdRunEntry))
             Add(Severity::Warning, "short-cd-run-entry", number,
                 Quoted(record.Name) + ": the CD run entry " + Quoted(record.CdRunEntry) +
@@ -205,6 +254,40 @@ public:
                 Add(severity, "device-name", number,
                     Quoted(record.Name) + ": field " + std::to_string(named.field) + ", " + Quoted(named.path) +
                         DeviceNote(device) + ": rename the file");
+    }
+
+    // The Folder as Copy reads it: another spelling is a warning, one that
+    // Copy refuses an error with the reason. A device is told as such.
+    void CheckFolder(const ProgramRecord& record, int number)
+    {
+        const CatalogFolder folder = ReadCatalogFolder(record.Folder);
+        if (folder.fault == FolderFault::Device && !DeviceNameIn(record.Folder).empty())
+            return;
+        if (folder.fault != FolderFault::None)
+            Add(Severity::Error, "refused-folder", number,
+                Quoted(record.Name) + ": the folder " + Quoted(record.Folder) + " is one Copy refuses: " +
+                    FolderReason(folder.fault));
+        else if (folder.respelled)
+            Add(Severity::Warning, "folder-spelling", number,
+                Quoted(record.Name) + ": the folder " + Quoted(record.Folder) + " is read as " + folder.plain +
+                    ", as Windows reads it, and Copy copies that folder: write it " + folder.plain);
+    }
+
+    // A started file or manual outside its folder: from the CD it is
+    // another folder's file, and a hard-disk copy holds only its own.
+    void CheckLeavingFields(const ProgramRecord& record, int number)
+    {
+        for (const NamedPath& named : NamedPaths(record))
+            if ((named.field == kProgramField || named.field == kInstallField || named.field == kManualField) &&
+                LeavesItsFolder(named.path))
+                Add(Severity::Warning, "field-leaves-folder", number,
+                    Quoted(record.Name) + ": " + StartedFieldName(named.field) + " " + Quoted(named.path) +
+                        " leads out of its folder, so from the CD it is another folder's file" +
+                        (named.field == kProgramField
+                             ? ", and Run from a hard-disk copy refuses it, since the copy holds only the program's "
+                               "folder"
+                             : "") +
+                        ": put the file in the program's folder");
     }
 
     void CheckName(const ProgramRecord& record, int number, Severity severity)

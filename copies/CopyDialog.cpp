@@ -106,7 +106,12 @@ BOOL CCopyDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterOnParent();
-    return TRUE;
+    // The destination is what the user comes to change: the dialog opens in
+    // it, its text selected so that typing replaces it. FALSE keeps that focus.
+    HWND destination = ::GetDlgItem(m_hWnd, IDC_DESTINATION);
+    ::SetFocus(destination);
+    ::SendMessageA(destination, EM_SETSEL, 0, -1);
+    return FALSE;
 }
 
 void CCopyDialog::OnOK()

@@ -56,17 +56,56 @@ bool IsPlainFolderName(const std::string& folder)
     return !numbered;
 }
 
-bool IsPlainFolderPath(const std::string& folder)
+namespace {
+
+// Why one part of a folder is not a plain folder name.
+FolderFault PartFault(const std::string& part)
 {
-    size_t start = 0;
-    for (;;) {
-        size_t slash = folder.find('\\', start);
-        if (!IsPlainFolderName(folder.substr(start, slash == std::string::npos ? std::string::npos : slash - start)))
-            return false;
+    if (part.empty())
+        return FolderFault::EmptyPart;
+    if (part.find_first_not_of('.') == std::string::npos)
+        return FolderFault::UpOrHere;
+    if (part.front() == ' ' || part.back() == ' ')
+        return FolderFault::Blank;
+    if (part.back() == '.')
+        return FolderFault::TrailingDot;
+    for (char c : part)
+        if (static_cast<unsigned char>(c) < 32 || std::string("\\/:*?\"<>|").find(c) != std::string::npos)
+            return FolderFault::Character;
+    return IsPlainFolderName(part) ? FolderFault::None : FolderFault::Device;
+}
+
+}  // namespace
+
+CatalogFolder ReadCatalogFolder(const std::string& folder)
+{
+    CatalogFolder read;
+    read.plain = folder;
+    std::replace(read.plain.begin(), read.plain.end(), '/', '\\');
+    if (read.plain.size() > 1 && read.plain.back() == '\\')
+        read.plain.pop_back();
+    read.respelled = read.plain != folder;
+    const std::string& plain = read.plain;
+    if (plain.empty())
+        read.fault = FolderFault::Empty;
+    else if (plain.size() >= 2 && plain[1] == ':')
+        read.fault = FolderFault::Drive;
+    else if (plain.front() == '\\')
+        read.fault = FolderFault::FromRoot;
+    for (size_t start = 0; read.fault == FolderFault::None;) {
+        size_t slash = plain.find('\\', start);
+        read.fault = PartFault(plain.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
         if (slash == std::string::npos)
-            return true;
+            break;
         start = slash + 1;
     }
+    return read;
+}
+
+bool IsPlainFolderPath(const std::string& folder)
+{
+    CatalogFolder read = ReadCatalogFolder(folder);
+    return read.fault == FolderFault::None && !read.respelled;
 }
 
 bool IsFullPath(const std::string& folder)
@@ -243,9 +282,10 @@ DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::str
         return plan;
     plan.Folders.push_back(top);
     // C:\ARCADE\PACMAN for ARCADE\PACMAN: C:\ARCADE too.
-    std::string named = WithoutTrailingBackslash(programFolder);
+    CatalogFolder read = ReadCatalogFolder(programFolder);
+    const std::string& named = read.plain;
     size_t start = top.size() - std::min(top.size(), named.size());
-    if (IsPlainFolderPath(named) && top.size() > named.size() && top[start - 1] == '\\' &&
+    if (read.fault == FolderFault::None && top.size() > named.size() && top[start - 1] == '\\' &&
         Lower(top.substr(start)) == Lower(named)) {
         for (size_t slash = named.rfind('\\'); slash != std::string::npos && slash > 0;
              slash = named.rfind('\\', slash - 1)) {

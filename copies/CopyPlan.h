@@ -22,9 +22,19 @@ std::string JoinFolder(const std::string& folder, const std::string& name);
 // trailing dot or blank that Windows would cut. Anything else could steer a
 // copy outside its place.
 bool IsPlainFolderName(const std::string& folder);
-// Whether a catalog Folder is plain folder names joined by backslashes
-// (ARCADE\PACMAN), as Copy needs it: no empty part, no drive, no leading
-// backslash.
+// What a catalog Folder may be, for Copy and for cdcheck alike. Read as
+// Windows reads it, a trailing backslash is dropped and forward slashes are
+// backslashes (UTILS/CALC\ is UTILS\CALC); what is left must be plain folder
+// names joined by backslashes, each without a leading blank, or the folder
+// could name a place outside the copy's or differ from the CD's folder.
+enum class FolderFault { None, Empty, Drive, FromRoot, EmptyPart, UpOrHere, Blank, TrailingDot, Character, Device };
+struct CatalogFolder {
+    std::string plain;       // the folder as Copy uses it
+    FolderFault fault = FolderFault::None;
+    bool respelled = false;  // the catalog writes `plain` in another spelling
+};
+CatalogFolder ReadCatalogFolder(const std::string& folder);
+// Whether a catalog Folder is already in its plain form (ARCADE\PACMAN).
 bool IsPlainFolderPath(const std::string& folder);
 
 // A folder given from a drive's root (C:\GAMES) or a share (\\server\share).

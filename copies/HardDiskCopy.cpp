@@ -29,11 +29,14 @@ namespace {
 constexpr size_t kNamedReplacements = 5;
 constexpr size_t kNamedKept = 5;
 
-// CollectionFolder\PROGRAMS\Folder\, below the CD root.
-std::string SourceFolder(const ActionContext& c)
+// CollectionFolder\PROGRAMS\Folder\, below the CD root, with the Folder
+// as Copy reads it.
+std::string SourceFolder(const CInstallDoc& document, const ProgramRecord& program)
 {
-    return c.document.CollectionFolder + "\\PROGRAMS\\" + c.program.Folder + "\\";
+    return document.CollectionFolder + "\\PROGRAMS\\" + ReadCatalogFolder(program.Folder).plain + "\\";
 }
+
+std::string SourceFolder(const ActionContext& c) { return SourceFolder(c.document, c.program); }
 
 std::string Text(UINT id, const std::vector<std::string>& values) { return FillIn(LoadOwnText(id), values); }
 
@@ -96,7 +99,8 @@ bool CopyToHardDisk(const ActionContext& c, FileList& files)
 {
     ChangeToCdRoot(c.cdRoot);
     // The folder also names the destination: it must not lead elsewhere.
-    if (!IsPlainFolderPath(c.program.Folder)) {
+    CatalogFolder folder = ReadCatalogFolder(c.program.Folder);
+    if (folder.fault != FolderFault::None) {
         TellCopy(c, Text(IDS_FOLDER_NOT_PLAIN, {c.program.Folder}));
         return false;
     }
@@ -109,7 +113,7 @@ bool CopyToHardDisk(const ActionContext& c, FileList& files)
         TellCopy(c, Text(IDS_NAME_NOT_STORABLE, {c.program.Name}));
         return false;
     }
-    return CopyProgramFiles(c, files, DefaultDestination(WindowsDirectory(), c.program.Folder), SourceFolder(c));
+    return CopyProgramFiles(c, files, DefaultDestination(WindowsDirectory(), folder.plain), SourceFolder(c));
 }
 
 bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string& defaultDestination,
@@ -237,7 +241,8 @@ public:
             Claim claim{other, folder.full, false, {}};
             if (SameProfileName(other.CatalogTitle, c.document.CatalogTitle))
                 for (const ProgramRecord& program : c.document.Programs)
-                    if (SameProfileName(program.Name, other.ProgramName) && IsPlainFolderPath(program.Folder))
+                    if (SameProfileName(program.Name, other.ProgramName) &&
+                        ReadCatalogFolder(program.Folder).fault == FolderFault::None)
                         claim.treeKnown = TreeOf(c, program, folder.full, claim.paths);
             m_claims.push_back(std::move(claim));
         }
@@ -266,7 +271,7 @@ private:
     static bool TreeOf(const ActionContext& c, const ProgramRecord& program, const std::string& full,
                        std::set<std::string>& paths)
     {
-        std::string source = c.cdRoot + "\\" + c.document.CollectionFolder + "\\PROGRAMS\\" + program.Folder + "\\";
+        std::string source = c.cdRoot + "\\" + SourceFolder(c.document, program);
         FileList files;
         if (!CollectFiles(files, source))
             return false;

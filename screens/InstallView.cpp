@@ -35,6 +35,7 @@ int CInstallView::OnCreate(LPCREATESTRUCTA cs)
     CreatePictureButton(m_exitButton, IDC_EXIT, kExitFaces, kExitButton, true);
     // The banner only ever shows its disabled face; Exit may show its pressed one.
     m_exitButton.ReadAhead("D");
+    m_exitButton.HideFocusUntilKey();
     return 0;
 }
 
@@ -65,6 +66,8 @@ void CInstallView::OnInitialUpdate()
     m_programList.Invalidate();
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(doc->CatalogTitle);
+    // Named only now: the catalog has chosen the language.
+    NameButton(m_exitButton, IDS_BUTTON_EXIT);
 }
 
 void CInstallView::OnSetFocus(HWND)
@@ -82,6 +85,24 @@ bool CInstallView::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == m_programList.GetSafeHwnd()) {
         OnListDoubleClick();
+        return true;
+    }
+    HWND exit = m_exitButton.GetSafeHwnd();
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB &&
+        (msg->hwnd == m_programList.GetSafeHwnd() || msg->hwnd == exit)) {
+        // Two stops, the list and Exit: Tab and Shift+Tab both go to the other.
+        if (msg->hwnd == exit) {
+            m_programList.SetFocus();
+        } else {
+            m_exitButton.ShowFocus();
+            m_exitButton.SetFocus();
+            m_exitButton.Invalidate(false);
+        }
+        return true;
+    }
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == exit) {
+        // Space the button handles itself; Enter presses it as a click does.
+        OnExit();
         return true;
     }
     return CPictureView::PreTranslateMessage(msg);

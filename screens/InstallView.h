@@ -8,7 +8,8 @@
 // The catalog screen: the catalog picture, the sorted list of the CD's
 // programs, the ins picture and the Exit button. A double click on a name,
 // or Enter in the list, opens that program on the program screen. The list
-// has the keyboard focus while this screen shows.
+// takes the keyboard focus when this screen shows; Tab and Shift+Tab move it
+// between the list and Exit, and Enter or Space presses a focused Exit.
 class CInstallView : public CPictureView {
     DECLARE_DYNCREATE(CInstallView)
     DECLARE_MESSAGE_MAP()

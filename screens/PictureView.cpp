@@ -4,6 +4,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/Gdi.h"
 #include "imaging/PictureButton.h"
+#include "resources/Messages.h"
 #include "screens/ScreenSwitcher.h"
 
 BEGIN_MESSAGE_MAP(CPictureView, CView)
@@ -76,4 +77,12 @@ void CPictureView::CreatePictureButton(CPictureButton& button, UINT id, const ch
     button.LoadImages(prefix);
     button.EnableWindow(enabled);
     KeepPlaced(button, placement);
+}
+
+void CPictureView::NameButton(CWnd& button, unsigned textId)
+{
+    // A new text redraws the button: set it only when it changes.
+    std::string name = LoadOwnText(textId);
+    if (button.GetSafeHwnd() && button.GetWindowText() != name)
+        button.SetWindowText(name);
 }

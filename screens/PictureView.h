@@ -48,6 +48,10 @@ protected:
     // `prefix`, and keeps it placed.
     void CreatePictureButton(CPictureButton& button, UINT id, const char* prefix, const Placement& placement,
                              bool enabled);
+    // Gives a picture button the name of its action (IDS_BUTTON_...), in the
+    // catalog's language: screen readers read the window text, which the
+    // owner-drawn face never shows.
+    static void NameButton(CWnd& button, unsigned textId);
 
 private:
     struct PlacedControl {

@@ -54,7 +54,7 @@ int Progview::OnCreate(LPCREATESTRUCTA cs)
     KeepPlaced(m_descriptionEdit, kDescription);
     // The buttons show no focus until a key moves it (MoveButtonFocus), so
     // a mouse user sees the faces alone.
-    for (CPictureButton* button : TabOrder())
+    for (CPictureButton* button : Buttons())
         button->HideFocusUntilKey();
     return 0;
 }
@@ -128,6 +128,7 @@ void Progview::ShowHardDiskButtons()
         m_runButton.EnableWindow(true);
     }
     m_runButton.Invalidate(false);
+    NameRunAndCopy();
 }
 
 void Progview::ShowCdButtons(const std::string& cdRunEntry)
@@ -143,12 +144,19 @@ void Progview::ShowCdButtons(const std::string& cdRunEntry)
         m_runButton.EnableWindow(RunOfferedAfterDelete(cdRunEntry));
         m_runButton.Invalidate(false);
     }
+    NameRunAndCopy();
+}
+
+void Progview::NameRunAndCopy()
+{
+    NameButton(m_runButton, m_bShowRunCd ? IDS_BUTTON_RUN_CD : IDS_BUTTON_RUN_HARD_DISK);
+    NameButton(m_copyButton, m_bShowCopy ? IDS_BUTTON_COPY : IDS_BUTTON_DELETE);
 }
 
 void Progview::OnLButtonDown(UINT, POINT)
 {
-    // A click on the picture takes the focus off the buttons, as a click
-    // into the description does: Tab then starts at the first button.
+    // A click on the picture takes the focus off the buttons and the
+    // description: Tab then starts at the first button.
     SetFocus();
 }
 
@@ -162,9 +170,21 @@ bool Progview::PreTranslateMessage(MSG* msg)
         MoveButtonFocus(::GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
         return true;
     }
+    if (msg->message == WM_KEYDOWN && msg->hwnd == m_descriptionEdit.GetSafeHwnd()) {
+        // A read-only text has no caret worth moving: the keys scroll it.
+        int scroll = msg->wParam == VK_UP      ? SB_LINEUP
+                     : msg->wParam == VK_DOWN  ? SB_LINEDOWN
+                     : msg->wParam == VK_PRIOR ? SB_PAGEUP
+                     : msg->wParam == VK_NEXT  ? SB_PAGEDOWN
+                                               : -1;
+        if (scroll >= 0) {
+            m_descriptionEdit.SendMessage(EM_SCROLL, static_cast<WPARAM>(scroll), 0);
+            return true;
+        }
+    }
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
         // Space a button handles itself; Enter presses it as a click does.
-        for (CPictureButton* button : TabOrder())
+        for (CPictureButton* button : Buttons())
             if (msg->hwnd == button->GetSafeHwnd() && button->IsWindowEnabled()) {
                 SendMessage(WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), BN_CLICKED),
                             reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
@@ -174,33 +194,40 @@ bool Progview::PreTranslateMessage(MSG* msg)
     return CPictureView::PreTranslateMessage(msg);
 }
 
-std::array<CPictureButton*, 6> Progview::TabOrder()
+std::array<CPictureButton*, 6> Progview::Buttons()
 {
     return {&m_runButton, &m_copyButton, &m_installButton, &m_setupButton, &m_manualButton, &m_backButton};
+}
+
+std::array<CWnd*, 7> Progview::TabOrder()
+{
+    return {&m_runButton,    &m_copyButton,      &m_installButton, &m_setupButton,
+            &m_manualButton, &m_descriptionEdit, &m_backButton};
 }
 
 void Progview::MoveButtonFocus(int step)
 {
     // The keyboard is in use: from now on the focused button shows it.
-    std::array<CPictureButton*, 6> order = TabOrder();
-    for (CPictureButton* button : order)
+    for (CPictureButton* button : Buttons())
         button->ShowFocus();
+    std::array<CWnd*, 7> order = TabOrder();
     const int count = static_cast<int>(order.size());
     HWND focus = ::GetFocus();
     int at = -1;
     for (int i = 0; i < count; ++i)
         if (order[static_cast<size_t>(i)]->GetSafeHwnd() == focus)
             at = i;
-    // From outside the buttons, Tab starts at the first and Shift+Tab at the last.
+    // From outside them, Tab starts at the first and Shift+Tab at the last.
     if (at < 0)
         at = step > 0 ? -1 : count;
     for (int tried = 0; tried < count; ++tried) {
         at = (at + step + count) % count;
-        CPictureButton* button = order[static_cast<size_t>(at)];
-        if (button->IsWindowEnabled()) {
-            button->SetFocus();
+        CWnd* stop = order[static_cast<size_t>(at)];
+        if (stop->IsWindowEnabled()) {
+            stop->SetFocus();
             // A button that had the focus already draws its new look.
-            button->Invalidate(false);
+            if (stop != &m_descriptionEdit)
+                stop->Invalidate(false);
             return;
         }
     }
@@ -242,6 +269,12 @@ void Progview::ShowSelectedProgram()
     // New faces on a button that keeps its state still need drawing.
     m_runButton.Invalidate(false);
     m_copyButton.Invalidate(false);
+    // Named here, not at creation: by now the catalog has chosen the language.
+    NameRunAndCopy();
+    NameButton(m_installButton, IDS_BUTTON_INSTALL);
+    NameButton(m_setupButton, IDS_BUTTON_WEB_PAGE);
+    NameButton(m_manualButton, IDS_BUTTON_MANUAL);
+    NameButton(m_backButton, IDS_BUTTON_BACK);
 
     // The faces a press, another program, a copy or a delete may show,
     // read once the screen is painted and the program waits for input.

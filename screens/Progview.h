@@ -12,8 +12,9 @@
 // The program screen: the selected program's screenshot and description,
 // the back button and the five action buttons. Escape and Backspace go back
 // as the back button does; Tab and Shift+Tab move the focus through the
-// enabled action buttons and the back button, and Enter or Space presses
-// the focused one.
+// enabled action buttons, the description and the back button, and Enter or
+// Space presses the focused button. The arrow keys and Page Up/Down scroll
+// a focused description.
 class Progview : public CPictureView {
     DECLARE_DYNCREATE(Progview)
     DECLARE_MESSAGE_MAP()
@@ -59,10 +60,14 @@ protected:
 
 private:
     void ShowSelectedProgram();
-    // The buttons in the order Tab visits them: the column top down, then back.
-    std::array<CPictureButton*, 6> TabOrder();
-    // Gives the focus to the next (`step` 1) or previous (-1) enabled button.
+    // The buttons: the column top down, then back.
+    std::array<CPictureButton*, 6> Buttons();
+    // What Tab visits, in its order: the column, the description, back.
+    std::array<CWnd*, 7> TabOrder();
+    // Gives the focus to the next (`step` 1) or previous (-1) enabled stop.
     void MoveButtonFocus(int step);
+    // Names Run and Copy for the faces they show.
+    void NameRunAndCopy();
     // Run and Copy as after a copy: run the copy, delete it.
     void ShowHardDiskButtons();
     // Run and Copy as after a delete; Run is enabled by the CD run entry.

@@ -88,8 +88,8 @@ private:
 };
 
 // Field numbers as the catalog counts them, from 1.
-enum Field { kName = 1, kProgramFile = 3, kInstallFile = 4, kDescription = 5, kScreenshot = 6, kTarget = 7,
-             kSize = 8, kWebPage = 10, kManual = 11, kWin95Field = 14, kWinNtField = 15, kCdRunEntry = 17 };
+enum Field { kName = 1, kFolder = 2, kProgramFile = 3, kInstallFile = 4, kDescription = 5, kScreenshot = 6, kTarget = 7,
+             kSize = 8, kCopyAllowed = 9, kWebPage = 10, kManual = 11, kWin95Field = 14, kWinNtField = 15, kCdRunEntry = 17 };
 
 struct Expected {
     const char* severity;
@@ -300,6 +300,53 @@ std::vector<FindingCase> FindingCases()
              cd.Write("COLL\\PROGRAMS\\ALPHA\\ALPHA GAME.EXE", std::string(100, 'a'));
          },
          {}},
+        // Beta may be copied, from the folder the catalog names.
+        {"FolderWithATrailingBackslash",
+         [](FixtureCd& cd) { cd.m_beta[kCopyAllowed - 1] = "yes"; cd.m_beta[kFolder - 1] = "BETA\\"; },
+         {{"warning", "folder-spelling", kCatalog, 3}}, "\"BETA\\\" is read as BETA, as Windows reads it"},
+        {"FolderWithForwardSlashes",
+         [](FixtureCd& cd) {
+             cd.m_beta[kCopyAllowed - 1] = "yes";
+             cd.m_beta[kFolder - 1] = "UT/BETA";
+             cd.Write("COLL\\PROGRAMS\\UT\\BETA\\BETA.EXE", std::string(50, 'b'));
+         },
+         {{"warning", "folder-spelling", kCatalog, 3}}, "write it UT\\BETA"},
+        {"FolderWithAnEmptyPart",
+         [](FixtureCd& cd) {
+             cd.m_beta[kCopyAllowed - 1] = "yes";
+             cd.m_beta[kFolder - 1] = "UT\\\\BETA";
+             cd.Write("COLL\\PROGRAMS\\UT\\BETA\\BETA.EXE", std::string(50, 'b'));
+         },
+         {{"error", "refused-folder", kCatalog, 3}}, "Copy refuses: it has an empty part between two backslashes"},
+        {"FolderLeadingUp",
+         [](FixtureCd& cd) {
+             cd.m_beta[kCopyAllowed - 1] = "yes";
+             cd.m_beta[kFolder - 1] = "..\\BETA";
+             cd.Write("COLL\\BETA\\BETA.EXE", std::string(50, 'b'));
+         },
+         {{"error", "refused-folder", kCatalog, 3}}, "\"..\\BETA\" is one Copy refuses: it has a part . or .."},
+        {"FolderFromTheRoot", [](FixtureCd& cd) { cd.m_beta[kCopyAllowed - 1] = "yes"; cd.m_beta[kFolder - 1] = "\\BETA"; },
+         {{"error", "refused-folder", kCatalog, 3}}, "starts with a backslash"},
+        {"FolderOnADrive", [](FixtureCd& cd) { cd.m_beta[kCopyAllowed - 1] = "yes"; cd.m_beta[kFolder - 1] = "C:\\BETA"; },
+         {{"error", "refused-folder", kCatalog, 3}, {"error", "missing-program", kCatalog, 3}}, "names a drive"},
+        {"FolderWithALeadingBlank",
+         [](FixtureCd& cd) { cd.m_beta[kCopyAllowed - 1] = "yes"; cd.m_beta[kFolder - 1] = " BETA"; },
+         {{"error", "refused-folder", kCatalog, 3}, {"error", "missing-program", kCatalog, 3}}, "starts or ends with a blank"},
+        {"FolderWithATrailingBlank",
+         [](FixtureCd& cd) { cd.m_beta[kCopyAllowed - 1] = "yes"; cd.m_beta[kFolder - 1] = "BETA "; },
+         {{"error", "refused-folder", kCatalog, 3}, {"error", "missing-program", kCatalog, 3},
+          {"warning", "size-mismatch", kCatalog, 3}},
+         "starts or ends with a blank"},
+        {"FolderOfAProgramNotCopied", [](FixtureCd& cd) { cd.m_beta[kFolder - 1] = "BETA\\"; }, {}},
+        // The files exist where the fields lead; the warning is that they lead there.
+        {"ProgramFileLeavingItsFolder", [](FixtureCd& cd) { cd.m_alpha[kProgramFile - 1] = "..\\BETA\\BETA.EXE -x"; },
+         {{"warning", "field-leaves-folder", kCatalog, 2}},
+         "the program file \"..\\BETA\\BETA.EXE\" leads out of its folder, so from the CD it is another folder's "
+         "file, and Run from a hard-disk copy refuses it"},
+        {"InstallFileLeavingItsFolder", [](FixtureCd& cd) { cd.m_alpha[kInstallFile - 1] = "..\\ALPHA\\SETUP.EXE"; },
+         {{"warning", "field-leaves-folder", kCatalog, 2}}, "the install file"},
+        {"ManualFromTheRoot", [](FixtureCd& cd) { cd.m_alpha[kManual - 1] = "\\README.TXT"; },
+         {{"warning", "field-leaves-folder", kCatalog, 2}}, "the manual \"\\README.TXT\""},
     };
 }
 

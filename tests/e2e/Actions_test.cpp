@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "common/TempFolder.h"
 #include "driver/Probe.h"
@@ -13,7 +14,7 @@ const char kTitle[] = "Actions CD";
 // Rows in list order. Wine reports Windows NT: winntrun marks a program
 // for the running system, dosrun alone does not.
 const char kCatalog[] =
-    "Actions CD,CD1,10\r\n"
+    "Actions CD,CD1,11\r\n"
     "A Args,ALPHA,ALPHA.EXE -x two words,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,ALPHA.EXE\r\n"
     "B Nowhere,NOWHERE,ALPHA.EXE,SETUP.EXE,A.TXT,,WIN32,1,yes,page.htm,READER.EXE,,,,winntrun,,ALPHA.EXE\r\n"
     "C Blank Folder,MY GAMES,GAME.EXE,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,GAME.EXE\r\n"
@@ -24,14 +25,16 @@ const char kCatalog[] =
     "H Write Manual,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,yes,page.htm,GUIDE.WRI,,,,winntrun,,ALPHA.EXE\r\n"
     "I Blank Files,MY GAMES,MY GAME.EXE -x,MY SETUP.EXE /q,A.TXT,,WIN32,1,yes,page.htm,MY READER.EXE,,,,winntrun,,"
     "MY GAME.EXE\r\n"
-    "J Missing Files,ALPHA,GONE.EXE,NOSETUP.EXE /q,A.TXT,,WIN32,1,yes,page.htm,NOREADER.EXE,,,,winntrun,,GONE.EXE\r\n";
+    "J Missing Files,ALPHA,GONE.EXE,NOSETUP.EXE /q,A.TXT,,WIN32,1,yes,page.htm,NOREADER.EXE,,,,winntrun,,GONE.EXE\r\n"
+    "K Leaving,ALPHA,..\\QNOTES\\QNOTES.EXE -x,,A.TXT,,WIN32,1,yes,page.htm,,,,,winntrun,,QNOTES.EXE\r\n";
 
 enum Row {
-    Args, Nowhere, BlankFolder, DosOnly, TextManual, MissingManual, ManualProgram, WriteManual, BlankFiles, MissingFiles
+    Args, Nowhere, BlankFolder, DosOnly, TextManual, MissingManual, ManualProgram, WriteManual, BlankFiles, MissingFiles,
+    Leaving
 };
 const char* const kNames[] = {"A Args",           "B Nowhere",       "C Blank Folder", "D Dos Only",
                               "E Text Manual",    "F Missing Manual", "G Manual Program", "H Write Manual",
-                              "I Blank Files",    "J Missing Files"};
+                              "I Blank Files",    "J Missing Files",  "K Leaving"};
 
 enum Button { RunButton = 1020, InstallButton = 1000, SetupButton = 1025, ManualButton = 1019 };
 
@@ -196,6 +199,7 @@ TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
         const char* caption;
         const char* file;
         std::vector<DWORD> errors;  // the system's reasons that fit
+        const char* browser = nullptr;  // the registered browser, below the CD root
     } cases[] = {
         {"MissingProgram", MissingFiles, RunButton, "Run", "CD1\\PROGRAMS\\ALPHA\\GONE.EXE", {ERROR_FILE_NOT_FOUND}},
         {"MissingSetup", MissingFiles, InstallButton, "Install", "CD1\\INSTALL\\ALPHA\\NOSETUP.EXE",
@@ -206,9 +210,13 @@ TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
          {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}},
         {"MissingSetupFolder", Nowhere, InstallButton, "Install", "CD1\\INSTALL\\NOWHERE\\SETUP.EXE",
          {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}},
+        {"MissingBrowser", Args, SetupButton, "Setup", "NOBROWSER.EXE", {ERROR_FILE_NOT_FOUND}, "NOBROWSER.EXE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        std::optional<ClassesValue> browser;
+        if (c.browser)
+            browser.emplace("VorneTest.Page\\shell\\open\\command", "\"" + cd.PathOf(c.browser) + "\" \"%1\"");
         Open(c.row);
         size_t before = log->Runs().size();
         Press(c.button);
@@ -230,6 +238,7 @@ TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
         ASSERT_TRUE(program->WaitForNoDialog());
         Handled();
         EXPECT_EQ(log->Runs().size(), before) << "something started";
+        browser.reset();
         ExpectCdRootCurrent();
         program.reset();
     }
@@ -366,6 +375,29 @@ TEST_F(Actions, RunStartsTheHardDiskCopyInItsFolderWithItsArguments)
     EXPECT_EQ(run.cwd, folder);
     EXPECT_EQ(run.args, (std::vector<std::string>{"-x", "two", "words"}));
     ExpectShownWindow(run);
+    ExpectCdRootCurrent();
+}
+
+// The copy holds only the program's folder: a program field that leads
+// out of it would start whatever the user's disk has there.
+TEST_F(Actions, RunFromACopyRefusesAProgramFieldOutsideTheFolder)
+{
+    TempFolder disk;
+    PlaceProbe(disk.PathOf("COPY\\QNOTES.EXE"));
+    PlaceProbe(disk.PathOf("QNOTES\\QNOTES.EXE"));
+    std::string folder = disk.PathOf("COPY");
+    WritePrivateProfileStringA(kTitle, "K Leaving", folder.c_str(), "VORNE.INI");
+    Open(Leaving);
+    Press(RunButton);
+    HWND box = program->WaitForDialogTitled("Run");
+    ASSERT_NE(box, nullptr);
+    ExpectBox(box, "Run",
+              "The catalog names the program file \"..\\QNOTES\\QNOTES.EXE\", which lies outside the program's "
+              "folder. The copy in " + folder + " holds only that folder, so nothing was started.");
+    PressButton(FindButton(box, "OK"));
+    ASSERT_TRUE(program->WaitForNoDialog());
+    Handled();
+    EXPECT_TRUE(log->Runs().empty());
     ExpectCdRootCurrent();
 }
 

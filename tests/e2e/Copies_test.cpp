@@ -15,7 +15,7 @@ const char kTitle[] = "Copies CD";
 // Rows in list order. Run is offered only where the program field has two
 // characters; after a delete, only where the CD run entry has five.
 const char kCatalog[] =
-    "Copies CD,CD1,10\r\n"
+    "Copies CD,CD1,11\r\n"
     "A Alpha,VTALPHA,A,,A.TXT,,WIN32,1500000,yes,,,,,,winntrun,,ALPHA.EXE\r\n"
     "B Four,VTFOUR,B,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,B.EX\r\n"
     "C Parent,..\\WINDOWS,C,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,C.EXE\r\n"
@@ -25,11 +25,12 @@ const char kCatalog[] =
     "G Sixth,VTSIXTH,G,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,G.EXE\r\n"
     "H Arcade,VTARCADE\\PACMAN,H,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,H.EXE\r\n"
     "I Large,VTLARGE,I,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,I.EXE\r\n"
-    "J Best=Game,VTBEST,J,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,J.EXE\r\n";
+    "J Best=Game,VTBEST,J,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,J.EXE\r\n"
+    "K Slashes,VTARCADE/PACMAN\\,K,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,K.EXE\r\n";
 
-enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth, Arcade, Large, Best };
+enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth, Arcade, Large, Best, Slashes };
 const char* const kNames[] = {"A Alpha", "B Four",  "C Parent", "D Empty", "E Missing",
-                              "F Five",  "G Sixth", "H Arcade", "I Large", "J Best=Game"};
+                              "F Five",  "G Sixth", "H Arcade", "I Large", "J Best=Game", "K Slashes"};
 
 constexpr int kRun = 1020;
 constexpr int kCopy = 1001;
@@ -627,26 +628,33 @@ TEST_F(Copies, CancelInTheProgressWindowStopsTheCopyAndPutsBackWhatItReplaced)
     EXPECT_EQ(changed, 0u);
 }
 
+// A Folder with forward slashes or a trailing backslash is the folder
+// Windows reads it as: VTARCADE/PACMAN\ is VTARCADE\PACMAN.
 TEST_F(Copies, AFolderOfTwoLevelsIsCopiedAndDeletedWhole)
 {
-    Open(Arcade);
-    PressButton(Button(kCopy));
-    HWND dialog = program->WaitForDialogTitled(kCopyDialog);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), "C:\\VTARCADE\\PACMAN");
-    Answer(dialog);
-    HWND report = program->WaitForDialogTitled(kCopied);
-    ExpectBox(report, kCopied, std::string("H Arcade") + kCopied + "C:\\VTARCADE\\PACMAN");
-    Answer(report);
-    EXPECT_EQ(ReadFileAt("C:\\VTARCADE\\PACMAN\\PROGRAM.EXE"), "the program");
-    EXPECT_EQ(ReadFileAt("C:\\VTARCADE\\PACMAN\\DATA\\LEVELS.DAT"), "the levels");
-    EXPECT_EQ(Registered("H Arcade"), "C:\\VTARCADE\\PACMAN");
-    ExpectFaces("rhd", "del");
+    for (Row row : {Arcade, Slashes}) {
+        const std::string name = kNames[row];
+        SCOPED_TRACE(name);
+        Open(row);
+        PressButton(Button(kCopy));
+        HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), "C:\\VTARCADE\\PACMAN");
+        Answer(dialog);
+        HWND report = program->WaitForDialogTitled(kCopied);
+        ExpectBox(report, kCopied, name + kCopied + "C:\\VTARCADE\\PACMAN");
+        Answer(report);
+        EXPECT_EQ(ReadFileAt("C:\\VTARCADE\\PACMAN\\PROGRAM.EXE"), "the program");
+        EXPECT_EQ(ReadFileAt("C:\\VTARCADE\\PACMAN\\DATA\\LEVELS.DAT"), "the levels");
+        EXPECT_EQ(Registered(name.c_str()), "C:\\VTARCADE\\PACMAN");
+        ExpectFaces("rhd", "del");
 
-    Delete("H Arcade", "C:\\VTARCADE\\PACMAN");
-    EXPECT_FALSE(FileExists("C:\\VTARCADE"));
-    EXPECT_EQ(Registered("H Arcade"), "");
-    ExpectFaces("rcd", "cop");
+        Delete(name, "C:\\VTARCADE\\PACMAN");
+        EXPECT_FALSE(FileExists("C:\\VTARCADE"));
+        EXPECT_EQ(Registered(name.c_str()), "");
+        ExpectFaces("rcd", "cop");
+        program.reset();
+    }
 }
 
 // More than two characters make a copy, for the faces and for the Copy

@@ -16,7 +16,14 @@ namespace {
 const char* const kNames[] = {"Asteroid Miner", "Budget Keeper", "Chess Tutor",  "Disk Sweeper",
                               "Mahjong Garden", "Photo Album",   "Quick Notes", "Typing Coach"};
 
-std::string Description(const std::string& name) { return "About " + name + "\r\n"; }
+// Longer than the description's box, so that it can be scrolled.
+std::string Description(const std::string& name)
+{
+    std::string text = "About " + name + "\r\n";
+    for (int line = 1; line < 40; ++line)
+        text += "Line " + std::to_string(line) + "\r\n";
+    return text;
+}
 
 class RealInput : public testing::Test {
 protected:
@@ -158,24 +165,31 @@ TEST_F(RealInput, TabMovesThroughTheEnabledButtonsAndTheFocusShowsOnlyAfterAKey)
     ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == copy; }));
     EXPECT_FALSE(ShowsFocusRectangle(copy, FaceColor("cop", 'U')));
 
-    // Tab skips the disabled buttons, and from now on the focus shows.
+    // Tab skips the disabled buttons and stops at the description between
+    // Manual and back; from now on the focus shows.
     struct {
         const char* key;
         HWND focus;
-        const char* prefix;
+        const char* prefix;  // of a button's faces
     } const steps[] = {
+        {"key:Tab", s.description, nullptr},
         {"key:Tab", back, "exi"},
         {"key:Tab", run, "rcd"},
         {"key:Tab", copy, "cop"},
         {"key:shift+Tab", run, "rcd"},
         {"key:shift+Tab", back, "exi"},
+        {"key:shift+Tab", s.description, nullptr},
+        {"key:shift+Tab", copy, "cop"},
+        {"key:Tab", s.description, nullptr},
+        {"key:Tab", back, "exi"},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.key);
+        SCOPED_TRACE(std::string(step.key) + " to " + std::to_string(GetDlgCtrlID(step.focus)));
         HWND before = FocusOf(s.main);
         ASSERT_TRUE(SendRealInput({step.key}));
         ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == step.focus; }));
-        ExpectEventually([&] { EXPECT_TRUE(ShowsFocusRectangle(step.focus, FaceColor(step.prefix, 'U'))); });
+        if (step.prefix)
+            ExpectEventually([&] { EXPECT_TRUE(ShowsFocusRectangle(step.focus, FaceColor(step.prefix, 'U'))); });
         // The button the focus left shows its face alone again.
         if (before == copy)
             ExpectEventually([&] { EXPECT_FALSE(ShowsFocusRectangle(copy, FaceColor("cop", 'U'))); });
@@ -197,18 +211,20 @@ TEST_F(RealInput, TabMovesThroughTheEnabledButtonsAndTheFocusShowsOnlyAfterAKey)
     }
 }
 
-// From the description, or after a click on the screen's picture, Tab
-// goes to the first enabled button and Shift+Tab to the last.
+// After a click on the screen's picture, Tab goes to the first enabled
+// button and Shift+Tab to the last; after a click into the description, to
+// its neighbours.
 TEST_F(RealInput, TabFromOutsideTheButtonsGoesToTheFirstOrTheLastEnabledOne)
 {
     // Install, Setup and Manual are disabled: the record names none of them.
     Start();
     ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 1)}));
     ASSERT_TRUE(ShowsProgram("Budget Keeper"));
-    // The buttons' order runs from Run to the back button.
+    // The order runs from Run through the description to the back button.
     HWND run = ChildById(s.programView, 1020);
+    HWND copy = ChildById(s.programView, 1001);
     HWND back = ChildById(s.programView, 6001);
-    ASSERT_TRUE(run && back);
+    ASSERT_TRUE(run && copy && back);
     POINT picture = PictureOriginIn(s.programView);
     picture.x += 4;
     picture.y += 4;
@@ -225,8 +241,8 @@ TEST_F(RealInput, TabFromOutsideTheButtonsGoesToTheFirstOrTheLastEnabledOne)
         const char* key;
         HWND focus;
     } const cases[] = {
-        {"description", ScreenPoint(s.description, upper), "key:Tab", run},
-        {"description", ScreenPoint(s.description, lower), "key:shift+Tab", back},
+        {"description", ScreenPoint(s.description, upper), "key:Tab", back},
+        {"description", ScreenPoint(s.description, lower), "key:shift+Tab", copy},
         {"picture", ScreenPoint(s.programView, picture), "key:shift+Tab", back},
         {"picture", ScreenPoint(s.programView, beside), "key:Tab", run},
     };
@@ -242,6 +258,87 @@ TEST_F(RealInput, TabFromOutsideTheButtonsGoesToTheFirstOrTheLastEnabledOne)
         ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == c.focus; }))
             << "the focus is on " << WindowClass(FocusOf(s.main)) << " " << GetDlgCtrlID(FocusOf(s.main));
     }
+}
+
+TEST_F(RealInput, TabOnTheCatalogMovesBetweenTheListAndExitWhichEnterAndSpacePress)
+{
+    for (const char* press : {"key:Return", "key:space"}) {
+        SCOPED_TRACE(press);
+        Start();
+        HWND exit = ChildById(s.catalogView, 1003);
+        ASSERT_NE(exit, nullptr);
+        EXPECT_FALSE(ShowsFocusRectangle(exit, FaceColor("exi", 'U')));
+        struct {
+            const char* key;
+            HWND focus;
+        } const steps[] = {
+            {"key:Tab", exit},
+            {"key:Tab", s.list},
+            {"key:shift+Tab", exit},
+            {"key:shift+Tab", s.list},
+            {"key:Tab", exit},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.key);
+            ASSERT_TRUE(SendRealInput({step.key}));
+            ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == step.focus; }));
+        }
+        ExpectEventually([&] { EXPECT_TRUE(ShowsFocusRectangle(exit, FaceColor("exi", 'U'))); });
+        ASSERT_TRUE(SendRealInput({press}));
+        EXPECT_EQ(program->WaitForExit(), 0);
+    }
+}
+
+TEST_F(RealInput, ArrowsAndPageKeysScrollTheFocusedDescription)
+{
+    Start();
+    ASSERT_TRUE(SendRealInput({"key:Down", "key:Return"}));
+    ASSERT_TRUE(ShowsProgram("Budget Keeper"));
+    // From outside the stops Shift+Tab goes to back, then to the description.
+    ASSERT_TRUE(SendRealInput({"key:shift+Tab", "key:shift+Tab"}));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.main) == s.description; }));
+    ASSERT_EQ(SendMessageW(s.description, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    // A page is more than a line; the text is long enough that no page
+    // reaches its end.
+    struct {
+        const char* key;
+        int lowest, highest;  // first visible line
+    } const steps[] = {
+        {"key:Down", 1, 1}, {"key:Down", 2, 2}, {"key:Up", 1, 1},
+        {"key:Next", 3, 30}, {"key:Prior", 1, 1}, {"key:Up", 0, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        ASSERT_TRUE(SendRealInput({step.key}));
+        ASSERT_TRUE(WaitUntil([&] {
+            LRESULT line = SendMessageW(s.description, EM_GETFIRSTVISIBLELINE, 0, 0);
+            return line >= step.lowest && line <= step.highest;
+        })) << "the first line shown is " << SendMessageW(s.description, EM_GETFIRSTVISIBLELINE, 0, 0);
+        EXPECT_EQ(FocusOf(s.main), s.description);
+    }
+}
+
+TEST_F(RealInput, TheCopyDialogOpensInTheDestinationWithItsTextSelected)
+{
+    Start();
+    ASSERT_TRUE(SendRealInput({"key:Down", "key:Return"}));
+    ASSERT_TRUE(ShowsProgram("Budget Keeper"));
+    HWND copy = ChildById(s.programView, 1001);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(SendRealInput({"click:" + WindowMiddle(copy)}));
+    HWND dialog = program->WaitForDialogTitled("Copy program to hard disk");
+    ASSERT_NE(dialog, nullptr);
+    HWND destination = GetDlgItem(dialog, 1014);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog) == destination; }))
+        << "the focus is on " << WindowClass(FocusOf(dialog)) << " " << GetDlgCtrlID(FocusOf(dialog));
+    LRESULT selection = SendMessageW(destination, EM_GETSEL, 0, 0);
+    EXPECT_EQ(LOWORD(selection), 0);
+    EXPECT_EQ(HIWORD(selection), WindowText(destination).size());
+    // What the user types replaces it; Escape then copies nothing.
+    ASSERT_TRUE(SendRealInput({"key:x"}));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(destination) == "x"; })) << WindowText(destination);
+    ASSERT_TRUE(SendRealInput({"key:Escape"}));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST(CommandLines, FoldersBelowTheCollection)
     EXPECT_EQ(WriteCommandLine("D:\\A B\\BUDGET.RTF"), "WRITE \"D:\\A B\\BUDGET.RTF\"");
 }
 
+// A file that a copy of the program's folder would not hold.
+TEST(CommandLines, FilesThatLeaveTheirFolder)
+{
+    for (const char* inside : {"QNOTES.EXE", "BIN\\QNOTES.EXE", "BIN/QNOTES.EXE", ".\\QNOTES.EXE", "..QNOTES.EXE",
+                               "A..B\\C.EXE", ""})
+        EXPECT_FALSE(LeavesItsFolder(inside)) << inside;
+    for (const char* outside : {"..\\QNOTES\\QNOTES.EXE", "../QNOTES.EXE", "BIN\\..\\..\\X.EXE", "BIN\\.. \\X.EXE",
+                                "...\\X.EXE", "\\QNOTES\\QNOTES.EXE", "/X.EXE", "C:\\QNOTES\\QNOTES.EXE", "C:X.EXE",
+                                "\\\\server\\share\\X.EXE"})
+        EXPECT_TRUE(LeavesItsFolder(outside)) << outside;
+}
+
 TEST(CommandLines, BrowserProgramFromTheOpenCommand)
 {
     struct {

@@ -25,14 +25,57 @@ TEST(CopyPlan, FolderNamesThatCopyMayUse)
         EXPECT_FALSE(IsPlainFolderName(refused)) << refused;
 }
 
+// A catalog Folder as Copy and cdcheck read it: a trailing backslash and
+// forward slashes as Windows reads them, and why any other is refused.
 TEST(CopyPlan, FolderPathsThatCopyMayUse)
 {
-    for (const char* plain : {"CHESS", "ARCADE\\PACMAN", "A\\B\\C", "My Games\\Chess 2", "a.b\\.profile"})
-        EXPECT_TRUE(IsPlainFolderPath(plain)) << plain;
-    for (const char* refused : {"", "\\", "..\\WINDOWS", "ARCADE\\..", "ARCADE\\.", "ARCADE\\\\PACMAN", "\\ARCADE",
-                                "ARCADE\\", "C:\\ARCADE", "C:ARCADE\\X", "ARCADE\\CON", "ARCADE\\lpt1.txt",
-                                "ARCADE.\\PACMAN", "ARCADE \\PACMAN", "ARCADE\\PACMAN.", "ARCADE/PACMAN", "A\\B*"})
-        EXPECT_FALSE(IsPlainFolderPath(refused)) << refused;
+    const struct {
+        const char* folder;
+        const char* plain;
+        FolderFault fault;
+        bool respelled;
+    } cases[] = {
+        {"CHESS", "CHESS", FolderFault::None, false},
+        {"ARCADE\\PACMAN", "ARCADE\\PACMAN", FolderFault::None, false},
+        {"A\\B\\C", "A\\B\\C", FolderFault::None, false},
+        {"My Games\\Chess 2", "My Games\\Chess 2", FolderFault::None, false},
+        {"a.b\\.profile", "a.b\\.profile", FolderFault::None, false},
+        {"GAMES\\", "GAMES", FolderFault::None, true},
+        {"UTILS/CALC", "UTILS\\CALC", FolderFault::None, true},
+        {"UTILS\\CALC\\", "UTILS\\CALC", FolderFault::None, true},
+        {"UTILS/CALC/", "UTILS\\CALC", FolderFault::None, true},
+        {"", "", FolderFault::Empty, false},
+        {"\\", "\\", FolderFault::FromRoot, false},
+        {"\\ARCADE", "\\ARCADE", FolderFault::FromRoot, false},
+        {"/CALC", "\\CALC", FolderFault::FromRoot, true},
+        {"C:\\ARCADE", "C:\\ARCADE", FolderFault::Drive, false},
+        {"C:ARCADE\\X", "C:ARCADE\\X", FolderFault::Drive, false},
+        {"GAMES\\\\", "GAMES\\", FolderFault::EmptyPart, true},
+        {"ARCADE\\\\PACMAN", "ARCADE\\\\PACMAN", FolderFault::EmptyPart, false},
+        {"UTILS//CALC", "UTILS\\\\CALC", FolderFault::EmptyPart, true},
+        {"..\\WINDOWS", "..\\WINDOWS", FolderFault::UpOrHere, false},
+        {"../CALC", "..\\CALC", FolderFault::UpOrHere, true},
+        {"ARCADE\\..", "ARCADE\\..", FolderFault::UpOrHere, false},
+        {"ARCADE\\.", "ARCADE\\.", FolderFault::UpOrHere, false},
+        {"ARCADE\\...", "ARCADE\\...", FolderFault::UpOrHere, false},
+        {" CALC", " CALC", FolderFault::Blank, false},
+        {"ARCADE \\PACMAN", "ARCADE \\PACMAN", FolderFault::Blank, false},
+        {"UTILS\\ CALC", "UTILS\\ CALC", FolderFault::Blank, false},
+        {"ARCADE.\\PACMAN", "ARCADE.\\PACMAN", FolderFault::TrailingDot, false},
+        {"ARCADE\\PACMAN.", "ARCADE\\PACMAN.", FolderFault::TrailingDot, false},
+        {"A\\B*", "A\\B*", FolderFault::Character, false},
+        {"UTILS\\CALC:2", "UTILS\\CALC:2", FolderFault::Character, false},
+        {"ARCADE\\CON", "ARCADE\\CON", FolderFault::Device, false},
+        {"ARCADE\\lpt1.txt", "ARCADE\\lpt1.txt", FolderFault::Device, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        CatalogFolder read = ReadCatalogFolder(c.folder);
+        EXPECT_EQ(read.plain, c.plain);
+        EXPECT_EQ(read.fault, c.fault);
+        EXPECT_EQ(read.respelled, c.respelled);
+        EXPECT_EQ(IsPlainFolderPath(c.folder), c.fault == FolderFault::None && !c.respelled);
+    }
 }
 
 TEST(CopyPlan, Figures)
