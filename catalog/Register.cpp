@@ -280,11 +280,12 @@ std::vector<std::string> RegisterFolders()
     std::vector<std::string> folders;
     std::string windows = WindowsDirectory();
     std::string store = FolderOf(StoreRegisterFile());
-    if (!StoreCopyInUse().empty())
+    bool storeInUse = !StoreCopyInUse().empty();
+    if (storeInUse)
         folders.push_back(store);
     if (!windows.empty())
         folders.push_back(windows);
-    if (!store.empty() && StoreCopyInUse().empty())
+    if (!store.empty() && !storeInUse)
         folders.push_back(store);
     return folders;
 }

@@ -70,17 +70,11 @@ std::string RefusedDestination(const std::string& destination, const std::string
         if (type == DRIVE_CDROM)
             return FillIn(LoadOwnText(IDS_DESTINATION_CDROM), {destination, root.substr(0, 2)});
     }
-    for (const RecordedCopy& other : RecordedCopies()) {
-        if (SameProfileName(other.CatalogTitle, catalogTitle) && SameProfileName(other.ProgramName, programName))
-            continue;
-        // A root or the Windows directory recorded by an older version is no
-        // copy a delete would touch; it must not bar every folder on its drive.
-        FolderReading otherFolder;
-        if (CheckFolder(other.Folder, std::string::npos, &otherFolder) != DestinationFault::None)
-            continue;
-        if (FoldersOverlap(full, otherFolder.full))
-            return FillIn(LoadOwnText(IDS_DESTINATION_OTHER_COPY),
-                          {destination, other.Folder, other.ProgramName, other.CatalogTitle});
+    std::vector<OverlappingCopy> others = CopiesOverlapping(full, catalogTitle, programName);
+    if (!others.empty()) {
+        const RecordedCopy& other = others.front().copy;
+        return FillIn(LoadOwnText(IDS_DESTINATION_OTHER_COPY),
+                      {destination, other.Folder, other.ProgramName, other.CatalogTitle});
     }
     return std::string();
 }

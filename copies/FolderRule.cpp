@@ -30,3 +30,18 @@ DestinationFault CheckFolder(const std::string& folder, size_t longest, FolderRe
         return DestinationFault::DevicePath;
     return CheckDestination(read.plain, read.full, WindowsDirectory(), longest);
 }
+
+std::vector<OverlappingCopy> CopiesOverlapping(const std::string& full, const std::string& catalogTitle,
+                                               const std::string& programName)
+{
+    std::vector<OverlappingCopy> overlapping;
+    for (const RecordedCopy& other : RecordedCopies()) {
+        if (SameProfileName(other.CatalogTitle, catalogTitle) && SameProfileName(other.ProgramName, programName))
+            continue;
+        FolderReading folder;
+        if (CheckFolder(other.Folder, std::string::npos, &folder) == DestinationFault::None &&
+            FoldersOverlap(full, folder.full))
+            overlapping.push_back({other, folder.full});
+    }
+    return overlapping;
+}

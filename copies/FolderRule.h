@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "catalog/Register.h"
 
 #include "copies/CopyPlan.h"
 
@@ -17,3 +20,14 @@ FolderReading ReadFolder(const std::string& folder);
 // drive or share, a device, a drive's root, the Windows directory or a
 // folder in it, or longer than `longest`. None when it may.
 DestinationFault CheckFolder(const std::string& folder, size_t longest, FolderReading* reading = nullptr);
+
+// The copies the register names, but the program's own, whose folders are,
+// lie inside or hold the full folder `full`, with their folders as the
+// system reads them. A root or the Windows directory that an older version
+// recorded counts as no copy: it would claim every folder of its drive.
+struct OverlappingCopy {
+    RecordedCopy copy;
+    std::string full;
+};
+std::vector<OverlappingCopy> CopiesOverlapping(const std::string& full, const std::string& catalogTitle,
+                                               const std::string& programName);

@@ -228,22 +228,13 @@ class OtherCopies {
 public:
     OtherCopies(const ActionContext& c, const std::string& top)
     {
-        for (const RecordedCopy& other : RecordedCopies()) {
-            if (SameProfileName(other.CatalogTitle, c.document.CatalogTitle) &&
-                SameProfileName(other.ProgramName, c.program.Name))
-                continue;
-            // A root or the Windows directory that an older version recorded
-            // would claim every file of its drive: it counts as no copy.
-            FolderReading folder;
-            if (CheckFolder(other.Folder, std::string::npos, &folder) != DestinationFault::None ||
-                !FoldersOverlap(top, folder.full))
-                continue;
-            Claim claim{other, folder.full, false, {}};
-            if (SameProfileName(other.CatalogTitle, c.document.CatalogTitle))
+        for (const OverlappingCopy& other : CopiesOverlapping(top, c.document.CatalogTitle, c.program.Name)) {
+            Claim claim{other.copy, other.full, false, {}};
+            if (SameProfileName(other.copy.CatalogTitle, c.document.CatalogTitle))
                 for (const ProgramRecord& program : c.document.Programs)
-                    if (SameProfileName(program.Name, other.ProgramName) &&
+                    if (SameProfileName(program.Name, other.copy.ProgramName) &&
                         ReadCatalogFolder(program.Folder).fault == FolderFault::None)
-                        claim.treeKnown = TreeOf(c, program, folder.full, claim.paths);
+                        claim.treeKnown = TreeOf(c, program, other.full, claim.paths);
             m_claims.push_back(std::move(claim));
         }
     }

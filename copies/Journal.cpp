@@ -10,11 +10,10 @@ constexpr char kJournalStem[] = "VORNE";
 constexpr char kJournalExtension[] = ".JNL";
 constexpr unsigned kMostJournals = 99;
 
-void MakeFoldersOf(const std::string& folder)
+// The first journal's name in `folder`.
+std::string FirstJournalIn(const std::string& folder)
 {
-    for (size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1))
-        ::CreateDirectoryA(folder.substr(0, at).c_str(), nullptr);
-    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return JoinFolder(folder, std::string(kJournalStem) + "1" + kJournalExtension);
 }
 
 // A new journal file in `folder`, shared for reading only; its path in
@@ -50,8 +49,7 @@ std::string CJournal::Path() const
     if (!m_path.empty())
         return m_path;
     std::vector<std::string> folders = RegisterFolders();
-    return folders.empty() ? std::string(kJournalStem) + kJournalExtension
-                           : JoinFolder(folders.front(), std::string(kJournalStem) + "1" + kJournalExtension);
+    return folders.empty() ? std::string(kJournalStem) + kJournalExtension : FirstJournalIn(folders.front());
 }
 
 bool CJournal::Begin(const std::vector<std::vector<std::string>>& lines)
@@ -64,12 +62,12 @@ bool CJournal::Begin(const std::vector<std::vector<std::string>>& lines)
         if (i > 0 && error != ERROR_ACCESS_DENIED)
             break;
         if (i > 0)
-            MakeFoldersOf(folders[i]);
+            MakeFolderChain(folders[i]);
         m_file = CreateJournalIn(folders[i], m_path);
         if (m_file == INVALID_HANDLE_VALUE) {
             error = ::GetLastError();
             if (i == 0)
-                m_path = JoinFolder(folders[0], std::string(kJournalStem) + "1" + kJournalExtension);
+                m_path = FirstJournalIn(folders[0]);
         }
     }
     if (m_file == INVALID_HANDLE_VALUE) {

@@ -77,10 +77,7 @@ INT_PTR CProgressDialog::DoModal()
         m_worker.Join();
     } else if (m_work) {
         // No window could be shown: the work still runs, without a view.
-        struct Quiet : WorkProgress {
-            void Report(const std::string&, size_t, uint64_t) override {}
-            bool CancelRequested() const override { return false; }
-        } quiet;
+        NoProgress quiet;
         m_work(quiet);
         result = IDOK;
     }

@@ -17,17 +17,6 @@ constexpr DWORD kMostJournalBytes = 64u << 20;
 
 bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void RemoveFile(const std::string& file)
-{
-    DWORD attributes = ::GetFileAttributesA(file.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES ||
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-        return;
-    if (attributes & FILE_ATTRIBUTE_READONLY)
-        ::SetFileAttributesA(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    ::DeleteFileA(file.c_str());
-}
-
 bool SameFolder(const std::string& a, const std::string& b)
 {
     return NamesHardDiskCopy(a) && JournalKey(ComparableFolder(a)) == JournalKey(ComparableFolder(b));
@@ -49,7 +38,6 @@ bool CopyRecorded(const JournalContents& journal)
 
 void FinishCopy(const JournalContents& journal, RecoveredWork& done)
 {
-    auto reachable = [&](const std::string& file) { return !PassesThroughLink(journal.Folder, file); };
     if (CopyRecorded(journal)) {
         // The copy stands: what it set aside goes, unless its place is empty.
         done.kind = RecoveredWork::CopyFinished;
@@ -57,46 +45,47 @@ void FinishCopy(const JournalContents& journal, RecoveredWork& done)
             if (!Exists(kept.Aside))
                 continue;
             if (Exists(kept.Target))
-                RemoveFile(kept.Aside);
+                RemoveCopiedFile(kept.Aside);
             else
                 ::MoveFileA(kept.Aside.c_str(), kept.Target.c_str());
         }
         return;
     }
+    // Taken back as the copy itself would have: from what the journal says
+    // it had made and set aside.
     done.kind = RecoveredWork::CopyTakenBack;
     auto mine = [&](const std::string& file) { return !journal.NotMine.count(JournalKey(file)); };
-    for (auto file = journal.NewFiles.rbegin(); file != journal.NewFiles.rend(); ++file)
-        if (mine(*file) && reachable(*file))
-            RemoveFile(*file);
-    for (auto kept = journal.SetAside.rbegin(); kept != journal.SetAside.rend(); ++kept) {
-        // Without the file under its other name the move never happened,
-        // or was undone: the target is the user's own.
-        if (!Exists(kept->Aside))
-            continue;
-        if (mine(kept->Target) && reachable(kept->Target))
-            RemoveFile(kept->Target);
-        if (::MoveFileA(kept->Aside.c_str(), kept->Target.c_str()))
-            ++done.putBack;
-        else
-            done.notPutBack.push_back({kept->Target, kept->Aside, false});
-    }
-    for (auto folder = journal.MadeFolders.rbegin(); folder != journal.MadeFolders.rend(); ++folder)
-        if (reachable(*folder))
-            ::RemoveDirectoryA(folder->c_str());
+    CopyOutcome copy;
+    copy.destination = journal.Folder;
+    copy.madeFolders = journal.MadeFolders;
+    for (const std::string& file : journal.NewFiles)
+        if (mine(file))
+            copy.newFiles.push_back(file);
+    // Without the file under its other name the move never happened, or was
+    // undone: the target is the user's own.
+    for (const JournalSetAside& kept : journal.SetAside)
+        if (Exists(kept.Aside))
+            copy.replaced.push_back({kept.Target, kept.Aside, mine(kept.Target)});
+    TakeBack(copy);
+    done.putBack = copy.replaced.size() - copy.notPutBack.size();
+    done.notPutBack = copy.notPutBack;
 }
 
 void FinishDelete(const JournalContents& journal, RecoveredWork& done)
 {
     done.kind = RecoveredWork::DeleteFinished;
+    // The delete's own sorting, again: a file changed since, or reached
+    // through a link, stays.
+    DeletePlan plan;
     for (const JournalFile& file : journal.Files) {
-        uint64_t size = 0, lastWrite = 0;
-        if (FileFigures(file.Path, size, lastWrite) && !PassesThroughLink(journal.Folder, file.Path) &&
-            IsUnchangedCopy(size, lastWrite, file.SizeBytes, file.LastWrite))
-            ::DeleteFileA(file.Path.c_str());  // a file set read-only stays, as in the delete
+        if (file.SizeBytes > UINT32_MAX)
+            continue;  // no CD file is that large
+        plan.Files.push_back(file.Path);
+        plan.FromCd.push_back({std::string(), std::string(), static_cast<uint32_t>(file.SizeBytes), file.LastWrite});
     }
-    for (const std::string& folder : journal.Folders)
-        if (!PassesThroughLink(journal.Folder, folder))
-            ::RemoveDirectoryA(folder.c_str());
+    plan.Folders = journal.Folders;
+    NoProgress quiet;
+    DeleteTree(SortDelete(plan, journal.Folder, [](const std::string&) { return false; }).Remove, quiet);
     if (Recorded(journal))
         WriteInstalledFolder(journal.CatalogTitle, journal.ProgramName, std::string());
 }

@@ -251,13 +251,16 @@ CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const
     return outcome;
 }
 
+void RemoveCopiedFile(const std::string& file)
+{
+    ClearReadOnly(file);
+    ::DeleteFileA(file.c_str());
+}
+
 void TakeBack(CopyOutcome& copy)
 {
     // A failed copy may have left a part of its file, or none.
-    auto remove = [](const std::string& file) {
-        ClearReadOnly(file);
-        ::DeleteFileA(file.c_str());
-    };
+    auto remove = RemoveCopiedFile;
     // Nothing is taken through a link that has come into the copy's place.
     auto reachable = [&](const std::string& file) {
         return copy.destination.empty() || !PassesThroughLink(copy.destination, file);
@@ -272,15 +275,14 @@ void TakeBack(CopyOutcome& copy)
             copy.notPutBack.push_back(*kept);
     }
     for (auto folder = copy.madeFolders.rbegin(); folder != copy.madeFolders.rend(); ++folder)
-        ::RemoveDirectoryA(folder->c_str());
+        if (reachable(*folder))
+            ::RemoveDirectoryA(folder->c_str());
 }
 
 void DropSetAside(const CopyOutcome& copy)
 {
-    for (const SetAside& kept : copy.replaced) {
-        ClearReadOnly(kept.aside);
-        ::DeleteFileA(kept.aside.c_str());
-    }
+    for (const SetAside& kept : copy.replaced)
+        RemoveCopiedFile(kept.aside);
 }
 
 DeleteSorting SortDelete(const DeletePlan& plan, const std::string& top,

@@ -22,6 +22,13 @@ protected:
     ~WorkProgress() = default;
 };
 
+// Progress that nobody watches and nobody cancels.
+class NoProgress : public WorkProgress {
+public:
+    void Report(const std::string&, size_t, uint64_t) override {}
+    bool CancelRequested() const override { return false; }
+};
+
 // Where a copy or a delete notes each step before it takes it, so that a
 // start after a crash can finish the work; false when the note could not
 // be written, and the step must not be taken.
@@ -89,9 +96,12 @@ std::vector<std::string> ExistingTargets(const FileList& files, const std::strin
 std::string FirstTargetThroughLink(const FileList& files, const std::string& sourceRoot,
                                    const std::string& destination);
 
+// Removes a file the copy wrote, or set aside, read-only or not.
+void RemoveCopiedFile(const std::string& file);
+
 // Undoes a copy: removes its new files, puts every file it replaced back as
-// it was, then removes its folders, innermost first. What could not be put
-// back is listed in notPutBack.
+// it was, then removes its folders, innermost first, reaching nothing
+// through a link. What could not be put back is listed in notPutBack.
 void TakeBack(CopyOutcome& copy);
 // Ends a copy that stays: the replaced files kept aside are deleted.
 void DropSetAside(const CopyOutcome& copy);
