@@ -68,6 +68,19 @@ protected:
         return shown;
     }
 
+    // Starts the program and opens Budget Keeper by a double click: Install,
+    // Setup and Manual are disabled, as its record names none of them.
+    void OpenBudgetKeeper(HWND& run, HWND& copy, HWND& back)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 1)}));
+        ASSERT_TRUE(ShowsProgram("Budget Keeper"));
+        run = ChildById(s.programView, 1020);
+        copy = ChildById(s.programView, 1001);
+        back = ChildById(s.programView, 6001);
+        ASSERT_TRUE(run && copy && back);
+    }
+
     bool BackOnTheCatalog()
     {
         return WaitUntil([&] {
@@ -149,14 +162,8 @@ bool ShowsFocusRectangle(HWND button, uint32_t faceColor)
 
 TEST_F(RealInput, TabMovesThroughTheEnabledButtonsAndTheFocusShowsOnlyAfterAKey)
 {
-    // Install, Setup and Manual are disabled: the record names none of them.
-    Start();
-    ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 1)}));
-    ASSERT_TRUE(ShowsProgram("Budget Keeper"));
-    HWND run = ChildById(s.programView, 1020);
-    HWND copy = ChildById(s.programView, 1001);
-    HWND back = ChildById(s.programView, 6001);
-    ASSERT_TRUE(run && copy && back);
+    HWND run = nullptr, copy = nullptr, back = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenBudgetKeeper(run, copy, back));
 
     // The mouse gives Copy the focus (pressed, then let go beside it, so
     // nothing is copied): its face stays as it was drawn.
@@ -216,15 +223,9 @@ TEST_F(RealInput, TabMovesThroughTheEnabledButtonsAndTheFocusShowsOnlyAfterAKey)
 // its neighbours.
 TEST_F(RealInput, TabFromOutsideTheButtonsGoesToTheFirstOrTheLastEnabledOne)
 {
-    // Install, Setup and Manual are disabled: the record names none of them.
-    Start();
-    ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 1)}));
-    ASSERT_TRUE(ShowsProgram("Budget Keeper"));
     // The order runs from Run through the description to the back button.
-    HWND run = ChildById(s.programView, 1020);
-    HWND copy = ChildById(s.programView, 1001);
-    HWND back = ChildById(s.programView, 6001);
-    ASSERT_TRUE(run && copy && back);
+    HWND run = nullptr, copy = nullptr, back = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenBudgetKeeper(run, copy, back));
     POINT picture = PictureOriginIn(s.programView);
     picture.x += 4;
     picture.y += 4;
