@@ -72,6 +72,42 @@ std::vector<std::string> FolderEntries(const std::string& folder, std::vector<bo
     return names;
 }
 
+// Whether a part of a path is one that FindFirstFileA may read as another
+// name: a wildcard matches others, and a trailing blank or dot is cut off.
+bool LooksUpAsItself(const std::string& part)
+{
+    return !part.empty() && part != "." && part != ".." && part.find_first_of("*?") == std::string::npos &&
+           part.back() != ' ' && part.back() != '.';
+}
+
+// `relative`, below `root`, as the disc spells it: the program's own names
+// (images\screen1.bmp, IMAGES\spa...) and the catalog's may differ in case
+// from the folder's, and a report naming one folder two ways misleads.
+// From the first part that is not there, or cannot be looked up as it is,
+// the rest stays as given.
+std::string DiscSpelling(const std::string& root, const std::string& relative)
+{
+    if (relative.empty() || relative[0] == '\\' || relative.find(':') != std::string::npos)
+        return relative;
+    std::string spelt, path = root;
+    for (size_t start = 0; start <= relative.size();) {
+        const size_t end = std::min(relative.find('\\', start), relative.size());
+        const std::string part = relative.substr(start, end - start);
+        WIN32_FIND_DATAA data;
+        HANDLE search = LooksUpAsItself(part) ? ::FindFirstFileA((path + "\\" + part).c_str(), &data)
+                                              : INVALID_HANDLE_VALUE;
+        if (search == INVALID_HANDLE_VALUE)
+            return spelt + relative.substr(start);
+        ::FindClose(search);
+        spelt += data.cFileName;
+        if (end < relative.size())
+            spelt += '\\';
+        path += "\\" + part;
+        start = end + 1;
+    }
+    return spelt;
+}
+
 bool ReadCatalogBytes(const std::string& root, std::string& bytes)
 {
     CStdioFile file;
@@ -98,6 +134,9 @@ public:
         for (const ButtonFaceSet& set : kButtonFaceSets)
             for (char face : kButtonFaces)
                 CheckFace(ButtonFacePath(set.prefix, face), set.button);
+        // Before the case clashes, which name what the listings hold.
+        for (Finding& finding : m_findings)
+            finding.file = Spelt(finding.file);
         CheckCaseClashes(m_root);
         return std::move(m_findings);
     }
@@ -109,6 +148,7 @@ private:
     }
 
     std::string FullPath(const std::string& relative) const { return m_root + "\\" + relative; }
+    std::string Spelt(const std::string& relative) const { return DiscSpelling(m_root, relative); }
     // The part of a path built from the root that follows the root.
     std::string Relative(const std::string& full) const
     {
@@ -149,7 +189,7 @@ private:
         relative = DataFilePath(collection, field);
         if (IsExistingFile(FullPath(relative)))
             return true;
-        Add(severity, kind, kCatalogFile, line, name + ": " + what + " " + relative + " is missing");
+        Add(severity, kind, kCatalogFile, line, name + ": " + what + " " + Spelt(relative) + " is missing");
         return false;
     }
 
@@ -162,7 +202,8 @@ private:
     {
         FoundProgram found = FindProgram(folder, field, IsExistingFile);
         if (!IsExistingFile(found.path)) {
-            Add(severity, missingKind, kCatalogFile, line, name + ": " + what + " " + Relative(found.path) + " is missing");
+            Add(severity, missingKind, kCatalogFile, line,
+                name + ": " + what + " " + Spelt(Relative(found.path)) + " is missing");
             return;
         }
         bool pastFound = false;
@@ -174,9 +215,10 @@ private:
             }
             if (IsExistingFile(path)) {
                 Add(Severity::Warning, "blank-in-program-file", kCatalogFile, line,
-                    name + ": " + what + " " + Quoted(field) + " starts " + Relative(found.path) +
+                    name + ": " + what + " " + Quoted(field) + " starts " + Spelt(Relative(found.path)) +
                         " with the arguments " + Quoted(found.arguments) + ", though the folder also holds " +
-                        Relative(path) + ": the shorter name is found first, as Windows finds it; rename one of them");
+                        Spelt(Relative(path)) + ": the shorter name is found first, as Windows finds it; rename one "
+                        "of them");
                 return;
             }
         }
@@ -202,7 +244,7 @@ private:
             std::string path = JoinPath(programFolder, record.ManualFile);
             if (!IsExistingFile(path))
                 Add(severity, "missing-manual", kCatalogFile, line,
-                    name + ": the manual " + Relative(path) + " is missing");
+                    name + ": the manual " + Spelt(Relative(path)) + " is missing");
         }
         if (std::string relative; NamesDataFile(collection, record.DescriptionFile, "missing-description",
                                                 "the description", name, line, severity, relative))
@@ -215,7 +257,7 @@ private:
     }
 
     // What the CD root holds besides the catalog: the start program, the
-    // AUTORUN.INF that starts it and the help file of its Help menu.
+    // AUTORUN.INF that starts it and the help files of its Help menu.
     void CheckRootFiles()
     {
         if (!IsExistingFile(FullPath(kStartProgramFile)))
@@ -244,9 +286,26 @@ private:
                         ", so Windows does not start " + kStartProgramFile + " when the CD is put in: add " +
                         (check.verdict == AutorunCheck::NoSection ? "the lines [autorun] and " : "the line ") + wanted);
         }
-        if (!IsExistingFile(FullPath(kHelpFile)))
-            Add(Severity::Warning, "missing-help", kHelpFile, 0,
-                std::string("there is no help file in the CD root, which Help > Help Contents opens"));
+        CheckHelpFiles();
+    }
+
+    void CheckHelpFiles()
+    {
+        const std::string page = kHelpPageFile, help = kHelpFile, text = kHelpTextFile;
+        const HelpVerdict verdict = JudgeHelpFiles(IsExistingFile(FullPath(help)), IsExistingFile(FullPath(page)),
+                                                   IsExistingFile(FullPath(text)));
+        if (verdict == HelpVerdict::Missing)
+            Add(Severity::Warning, "missing-help", page, 0,
+                "there is no help in the CD root: Help > Help Contents opens " + page + " in the browser, " + help +
+                    " in WinHelp on Windows before Vista, or else shows " + text + " in the manual dialog; add " +
+                    page + ", which every Windows opens");
+        else if (verdict != HelpVerdict::Shown)
+            Add(Severity::Warning, "winhelp-only", help, 0,
+                "Windows Vista and later cannot show " + help + ": there Help > Help Contents opens " + page +
+                    " in the browser, and the CD has none" +
+                    (verdict == HelpVerdict::WinHelpElseText ? ", so they show " + text + " in the manual dialog"
+                                                             : std::string()) +
+                    ": add " + page + " beside " + help);
     }
 
     // Names in one folder that differ only in case: Windows, which compares
@@ -276,7 +335,8 @@ private:
         if (difference * 100 > real * kSizeTolerancePercent)
             Add(Severity::Warning, "size-mismatch", kCatalogFile, line,
                 Quoted(record.Name) + ": SizeBytes is " + std::to_string(record.SizeBytes) + ", but " +
-                    Relative(folder) + " holds " + std::to_string(real) + " bytes");
+                    Spelt(Relative(folder)) + " holds " + std::to_string(real) +
+                    " bytes: cdcheck --write-sizes FILE writes a copy of the catalog with the real sizes");
     }
 
     void CheckDescriptionLines(const std::string& relative)
@@ -382,7 +442,7 @@ bool MeasureSizes(const std::string& root, std::string& catalogBytes, std::vecto
         size.name = record.Name;
         size.sizeBytes = record.SizeBytes;
         const std::string folder = ProgramFolderPath(root, collection, record.Folder);
-        size.folder = folder.substr(std::min(folder.size(), root.size() + 1));
+        size.folder = DiscSpelling(root, folder.substr(std::min(folder.size(), root.size() + 1)));
         FileList files;
         if (Openable(collection) && Openable(record.Folder) && CollectFiles(files, folder)) {
             size.measured = true;

@@ -59,3 +59,12 @@ AutorunCheck CheckAutorun(const std::string& bytes)
     check.verdict = sectionSeen ? AutorunCheck::NoOpen : AutorunCheck::NoSection;
     return check;
 }
+
+HelpVerdict JudgeHelpFiles(bool hasHelpFile, bool hasPage, bool hasText)
+{
+    if (hasPage)
+        return HelpVerdict::Shown;
+    if (hasHelpFile)
+        return hasText ? HelpVerdict::WinHelpElseText : HelpVerdict::WinHelpOnly;
+    return hasText ? HelpVerdict::Shown : HelpVerdict::Missing;
+}

@@ -6,7 +6,13 @@
 
 constexpr char kStartProgramFile[] = "install.exe";
 constexpr char kAutorunFile[] = "AUTORUN.INF";
+// Help > Help Contents opens the page in the browser on Windows Vista and
+// later, whose WinHelp cannot show the help file, and on every system
+// without a help file; else the help file in WinHelp; else the text in the
+// manual dialog.
 constexpr char kHelpFile[] = "VORNE.HLP";
+constexpr char kHelpPageFile[] = "VORNE.HTM";
+constexpr char kHelpTextFile[] = "VORNE.TXT";
 
 struct AutorunCheck {
     enum Verdict { OpensStartProgram, NoSection, NoOpen, OpensOther };
@@ -22,3 +28,13 @@ struct AutorunCheck {
 // .\ or \ before it, must be install.exe, or install, which the system
 // completes.
 AutorunCheck CheckAutorun(const std::string& bytes);
+
+// What Help > Help Contents meets, from which of the three files the root
+// holds.
+enum class HelpVerdict {
+    Shown,             // on every system
+    Missing,           // none of the three
+    WinHelpOnly,       // the help file alone, which Vista and later cannot show
+    WinHelpElseText,   // the help file and the text: Vista and later show the text
+};
+HelpVerdict JudgeHelpFiles(bool hasHelpFile, bool hasPage, bool hasText);

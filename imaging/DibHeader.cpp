@@ -168,7 +168,9 @@ std::string DibRefusalText(DibRefusal refusal, const BmpFileHeader& file, const 
                "(BITMAPINFOHEADER): in GIMP, Export As .bmp with 'Do not write color space information' "
                "ticked; with ImageMagick: `convert in.png BMP3:out.bmp`";
     case DibRefusal::BitCount:
-        return to_string(info.bitCount) + " bits a pixel; only 1, 4, 8, 16, 24 and 32 are drawn";
+        return to_string(info.bitCount) + " bits a pixel; only 1, 4, 8, 16, 24 and 32 are drawn: save it again "
+               "as a Windows BMP of 24 bits a pixel: in GIMP, Export As .bmp with '24 bits R8 G8 B8' under "
+               "Advanced Options; with ImageMagick: `convert in.png -type TrueColor BMP3:out.bmp`";
     case DibRefusal::Compression:
         return "compression " + to_string(info.compression) + " does not go with " + to_string(info.bitCount) +
                " bits a pixel (run lengths need 8 or 4 bits, bit fields 16 or 32; JPEG and PNG inside are not drawn)";

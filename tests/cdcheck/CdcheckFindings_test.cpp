@@ -27,7 +27,9 @@ const char* const kCdFolder = "My CD\\";
 
 // A CD with nothing to find: two programs with all their files, both
 // screens and every button face at its button's size, the start program,
-// AUTORUN.INF and the help file. A case spoils one thing of it.
+// AUTORUN.INF, and the help page and help file. A case spoils one thing of
+// it. The screen pictures, written first, make the pictures' folder
+// "images"; the faces' own name for it is IMAGES.
 class FixtureCd {
 public:
     FixtureCd()
@@ -44,14 +46,11 @@ public:
         Write("COLL\\DATA\\BETA.TXT", "Beta is another.\r\n");
         Write("COLL\\DATA\\ALPHA.BMP", SolidBmp24(34, 21, 0x336699));
         Write("COLL\\DATA\\BETA.BMP", SolidBmp24(34, 21, 0x996633));
-        Write(kCatalogScreenPicture, SolidBmp24(kScreenPictureWidth, kScreenPictureHeight, 0x000080));
-        Write(kProgramScreenPicture, SolidBmp24(kScreenPictureWidth, kScreenPictureHeight, 0x008000));
-        for (const ButtonFaceSet& set : kButtonFaceSets)
-            for (char face : kButtonFaces)
-                Write(ButtonFacePath(set.prefix, face), SolidBmp24(set.button.width, set.button.height, 0x808080));
+        WritePictures();
         Write("install.exe", "MZ");
         Write("AUTORUN.INF", "[autorun]\r\nopen=install.exe\r\n");
         Write("VORNE.HLP", "?_");
+        Write("VORNE.HTM", "<html><head><title>Test CD</title></head><body>Help</body></html>\r\n");
     }
 
     // The CD's root, with a trailing backslash.
@@ -67,6 +66,22 @@ public:
         m_folder.Write(kCdFolder + relative, contents);
     }
     void Remove(const std::string& relative) const { ::DeleteFileA(PathOf(relative).c_str()); }
+    // Into the pictures' folder, made as "images" when there is none.
+    void WritePictures() const
+    {
+        Write(kCatalogScreenPicture, SolidBmp24(kScreenPictureWidth, kScreenPictureHeight, 0x000080));
+        Write(kProgramScreenPicture, SolidBmp24(kScreenPictureWidth, kScreenPictureHeight, 0x008000));
+        for (const ButtonFaceSet& set : kButtonFaceSets)
+            for (char face : kButtonFaces)
+                Write(ButtonFacePath(set.prefix, face), SolidBmp24(set.button.width, set.button.height, 0x808080));
+    }
+    // The pictures again, in a new folder named `folder` in its place.
+    void WritePicturesInto(const std::string& folder) const
+    {
+        RemoveTree(PathOf("images"));
+        ::CreateDirectoryA(PathOf(folder).c_str(), nullptr);
+        WritePictures();
+    }
 
     // The record lines are joined from these when the catalog is written.
     std::vector<std::string> m_alpha, m_beta;
@@ -105,13 +120,16 @@ struct FindingCase {
     const char* messageHas = "";            // in the first expected finding's message
 };
 
-std::string BmpWithInfoHeaderSize(uint32_t size)
+// A screen picture with one field of its headers, `bytes` long at `offset`, set to `value`.
+std::string BmpWithField(size_t offset, uint32_t value, int bytes)
 {
     std::string bmp = SolidBmp24(kScreenPictureWidth, kScreenPictureHeight, 0);
-    for (int i = 0; i < 4; ++i)
-        bmp[14 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i)
+        bmp[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return bmp;
 }
+
+constexpr size_t kInfoHeaderSizeAt = 14, kBitCountAt = 28;
 
 const char* const kCatalog = "INSTALL.DAT";
 
@@ -166,6 +184,8 @@ void MakeLineLong(std::vector<std::string>& fields, size_t length)
 std::vector<FindingCase> FindingCases()
 {
     const std::string exitFace = ButtonFacePath(kExitFaces, 'U');
+    // As the report spells it: in the folder the screen pictures made.
+    const std::string exitFaceOnDisc = "images" + exitFace.substr(exitFace.find('\\'));
     return {
         {"NoFinding", [](FixtureCd&) {}, {}},
         {"NoCatalog", [](FixtureCd& cd) { cd.m_header = ""; cd.Remove("INSTALL.DAT"); },
@@ -218,9 +238,14 @@ std::vector<FindingCase> FindingCases()
         {"MissingScreen", [](FixtureCd& cd) { cd.Remove(kProgramScreenPicture); },
          {{"error", "missing-picture", kProgramScreenPicture, 0}}},
         {"MissingFace", [exitFace](FixtureCd& cd) { cd.Remove(exitFace); },
-         {{"error", "missing-picture", exitFace, 0}}},
-        {"ScreenWithV4Header", [](FixtureCd& cd) { cd.Write(kCatalogScreenPicture, BmpWithInfoHeaderSize(108)); },
+         {{"error", "missing-picture", exitFaceOnDisc, 0}}},
+        {"ScreenWithV4Header", [](FixtureCd& cd) { cd.Write(kCatalogScreenPicture, BmpWithField(kInfoHeaderSizeAt, 108, 4)); },
          {{"error", "refused-picture", kCatalogScreenPicture, 0}}, "BMP3:"},
+        {"ScreenOfTwoBitsAPixel", [](FixtureCd& cd) { cd.Write(kCatalogScreenPicture, BmpWithField(kBitCountAt, 2, 2)); },
+         {{"error", "refused-picture", kCatalogScreenPicture, 0}},
+         "2 bits a pixel; only 1, 4, 8, 16, 24 and 32 are drawn: save it again as a Windows BMP of 24 bits a pixel: "
+         "in GIMP, Export As .bmp with '24 bits R8 G8 B8' under Advanced Options; with ImageMagick: "
+         "`convert in.png -type TrueColor BMP3:out.bmp`"},
         {"ScreenshotCutShort", [](FixtureCd& cd) { cd.Write("COLL\\DATA\\BETA.BMP", "BM\x10\x00"); },
          {{"error", "refused-picture", "COLL\\DATA\\BETA.BMP", 0}}, "fewer than the 54 bytes"},
         {"LinesAfterTheCount", [](FixtureCd& cd) { cd.m_after = "Gamma,GAMMA\r\n\r\n \r\n"; },
@@ -243,10 +268,32 @@ std::vector<FindingCase> FindingCases()
         {"UnknownTargetSystem", [](FixtureCd& cd) { cd.m_alpha[kTarget - 1] = "WIN98"; },
          {{"warning", "unknown-target-system", kCatalog, 2}}},
         {"SizeOffByMoreThanOnePercent", [](FixtureCd& cd) { cd.m_alpha[kSize - 1] = "104"; },
-         {{"warning", "size-mismatch", kCatalog, 2}}, "106 bytes"},
+         {{"warning", "size-mismatch", kCatalog, 2}}, "106 bytes: cdcheck --write-sizes FILE"},
         {"SizeOffByOnePercent", [](FixtureCd& cd) { cd.m_alpha[kSize - 1] = "105"; }, {}},
         {"FaceOfAnotherSize", [exitFace](FixtureCd& cd) { cd.Write(exitFace, SolidBmp24(70, 80, 0)); },
-         {{"warning", "face-size", exitFace, 0}}, "70 x 80"},
+         {{"warning", "face-size", exitFaceOnDisc, 0}}, "70 x 80"},
+        // Both pictures in the one folder, spelt as the disc spells it.
+        {"PicturesFolderInCapitals",
+         [exitFace](FixtureCd& cd) {
+             cd.WritePicturesInto("IMAGES");
+             ASSERT_TRUE(ListsExactly(cd.Root(), "IMAGES"));
+             cd.Write(kProgramScreenPicture, SolidBmp24(640, 400, 0));
+             cd.Write(exitFace, SolidBmp24(70, 80, 0));
+         },
+         {{"warning", "small-screen", "IMAGES\\screen2.bmp", 0}, {"warning", "face-size", exitFace, 0}}},
+        // The parts that are there as the disc spells them, the rest as the catalog does.
+        {"CatalogSpellingOtherwise",
+         [](FixtureCd& cd) {
+             cd.m_header = "Test CD,coll,2";
+             cd.m_alpha[kScreenshot - 1] = "alpha.bmp";
+             cd.Remove("COLL\\DATA\\ALPHA.BMP");
+         },
+         {{"error", "missing-screenshot", kCatalog, 2}}, "\"Alpha\": the screenshot COLL\\DATA\\alpha.bmp is missing"},
+        {"SizeOfAFolderSpeltOtherwise",
+         [](FixtureCd& cd) { cd.m_header = "Test CD,coll,2"; cd.m_beta[kFolder - 1] = "beta"; cd.m_beta[kSize - 1] = "49"; },
+         {{"warning", "size-mismatch", kCatalog, 3}},
+         "\"Beta\": SizeBytes is 49, but COLL\\PROGRAMS\\BETA holds 50 bytes: cdcheck --write-sizes FILE writes a "
+         "copy of the catalog with the real sizes"},
         {"SmallScreen", [](FixtureCd& cd) { cd.Write(kProgramScreenPicture, SolidBmp24(640, 400, 0)); },
          {{"warning", "small-screen", kProgramScreenPicture, 0}}},
         {"WideDescriptionLine",
@@ -281,8 +328,24 @@ std::vector<FindingCase> FindingCases()
          {{"warning", "autorun-open", "AUTORUN.INF", 2}}, "open=setup.exe"},
         {"AutorunInAnyCase",
          [](FixtureCd& cd) { cd.Write("AUTORUN.INF", "; the CD\r\n[AutoRun]\r\n Open = .\\INSTALL.EXE\r\n"); }, {}},
-        {"NoHelpFile", [](FixtureCd& cd) { cd.Remove("VORNE.HLP"); },
-         {{"warning", "missing-help", "VORNE.HLP", 0}}, "Help > Help Contents"},
+        {"NoHelp", [](FixtureCd& cd) { cd.Remove("VORNE.HLP"); cd.Remove("VORNE.HTM"); },
+         {{"warning", "missing-help", "VORNE.HTM", 0}},
+         "there is no help in the CD root: Help > Help Contents opens VORNE.HTM in the browser, VORNE.HLP in WinHelp "
+         "on Windows before Vista, or else shows VORNE.TXT in the manual dialog; add VORNE.HTM, which every Windows "
+         "opens"},
+        {"HelpFileWithoutPage", [](FixtureCd& cd) { cd.Remove("VORNE.HTM"); },
+         {{"warning", "winhelp-only", "VORNE.HLP", 0}},
+         "Windows Vista and later cannot show VORNE.HLP: there Help > Help Contents opens VORNE.HTM in the browser, "
+         "and the CD has none: add VORNE.HTM beside VORNE.HLP"},
+        {"HelpFileAndTextWithoutPage", [](FixtureCd& cd) { cd.Remove("VORNE.HTM"); cd.Write("VORNE.TXT", "Help\r\n"); },
+         {{"warning", "winhelp-only", "VORNE.HLP", 0}},
+         "and the CD has none, so they show VORNE.TXT in the manual dialog: add VORNE.HTM beside VORNE.HLP"},
+        {"HelpPageAlone", [](FixtureCd& cd) { cd.Remove("VORNE.HLP"); }, {}},
+        {"HelpPageInSmallLetters",
+         [](FixtureCd& cd) { cd.Remove("VORNE.HLP"); cd.Remove("VORNE.HTM"); cd.Write("vorne.htm", "<html></html>"); },
+         {}},
+        {"HelpTextAlone",
+         [](FixtureCd& cd) { cd.Remove("VORNE.HLP"); cd.Remove("VORNE.HTM"); cd.Write("VORNE.TXT", "Help\r\n"); }, {}},
         // The program reads "ALPHA GAME.EXE" as ALPHA.EXE with an argument
         // when the folder holds ALPHA.EXE, and as the one file otherwise.
         {"ProgramFileWithABlankShadowed",
@@ -385,21 +448,18 @@ TEST_P(CdcheckFinds, TheFindingOfItsFixture)
 INSTANTIATE_TEST_SUITE_P(Cases, CdcheckFinds, testing::ValuesIn(FindingCases()),
                          [](const testing::TestParamInfo<FindingCase>& info) { return info.param.name; });
 
-// The sample CD has no help file; nothing else is found.
-TEST(CdcheckSampleCd, HasOnlyTheHelpFileMissing)
+TEST(CdcheckSampleCd, GivesNoFinding)
 {
     const std::string sample = PathFromEnvironment("SAMPLE_CD");
     ASSERT_FALSE(sample.empty());
     CdcheckRun text = RunCdcheck("\"" + sample + "\"");
+    ASSERT_TRUE(text.started);
     EXPECT_EQ(text.exitCode, 0u);
-    EXPECT_EQ(text.output,
-              "VORNE.HLP: warning: there is no help file in the CD root, which Help > Help Contents opens "
-              "[missing-help]\r\n");
+    EXPECT_EQ(text.output, "");
     CdcheckRun json = RunCdcheck("--json \"" + sample + "\"");
     std::vector<ReadFinding> findings;
     ASSERT_TRUE(ReadFindings(json.output, findings)) << json.output;
-    ASSERT_EQ(findings.size(), 1u) << json.output;
-    EXPECT_EQ(findings[0].kind, "missing-help");
+    EXPECT_TRUE(findings.empty()) << json.output;
 }
 
 struct ExitCase {
@@ -499,12 +559,14 @@ TEST(CdcheckJson, ReadsBackWhatItReports)
 }
 
 // --sizes: one line per record, the one after the count too, with the
-// folder's real size or "-" where there is no folder.
+// folder's real size or "-" where there is no folder, spelt as the disc
+// spells what it holds.
 TEST(CdcheckSizes, PrintsSizeBytesBesideTheRealSize)
 {
     FixtureCd cd;
+    cd.m_header = "Test CD,coll,2";
     cd.m_alpha[kSize - 1] = "104";
-    cd.m_after = "Gamma,GAMMA,,,,,,7\r\n";
+    cd.m_after = "Gamma,gamma,,,,,,7\r\n";
     cd.WriteCatalog();
     CdcheckRun run = RunCdcheck("--sizes " + cd.RootArgument());
     EXPECT_EQ(run.exitCode, 0u) << run.output;
@@ -522,7 +584,7 @@ TEST(CdcheckSizes, PrintsSizeBytesBesideTheRealSize)
     const std::vector<std::string> want = {
         "2 104 106 COLL\\PROGRAMS\\ALPHA Alpha",
         "3 50 50 COLL\\PROGRAMS\\BETA Beta",
-        "4 7 - COLL\\PROGRAMS\\GAMMA Gamma",
+        "4 7 - COLL\\PROGRAMS\\gamma Gamma",
     };
     EXPECT_EQ(rows, want) << run.output;
 }

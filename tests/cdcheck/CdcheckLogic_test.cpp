@@ -268,6 +268,27 @@ TEST(CdcheckAutorun, FindsTheOpenLineAsWindowsReadsIt)
     }
 }
 
+TEST(CdcheckHelp, FollowsWhatHelpContentsOpens)
+{
+    const struct {
+        bool helpFile, page, text;
+        HelpVerdict verdict;
+    } cases[] = {
+        {false, false, false, HelpVerdict::Missing},
+        {false, false, true, HelpVerdict::Shown},
+        {false, true, false, HelpVerdict::Shown},
+        {false, true, true, HelpVerdict::Shown},
+        {true, false, false, HelpVerdict::WinHelpOnly},
+        {true, false, true, HelpVerdict::WinHelpElseText},
+        {true, true, false, HelpVerdict::Shown},
+        {true, true, true, HelpVerdict::Shown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "help file " << c.helpFile << ", page " << c.page << ", text " << c.text);
+        EXPECT_EQ(JudgeHelpFiles(c.helpFile, c.page, c.text), c.verdict);
+    }
+}
+
 TEST(CdcheckSizes, PutsTheRealSizesInAndKeepsEveryOtherByte)
 {
     const auto measured = [](int line, uint64_t real) {
@@ -346,7 +367,8 @@ TEST(CdcheckPictureVerdict, SaysWhyThePictureIsRefused)
         {"V5 header", PictureHead(14, 124, 4), length, DibRefusal::InfoHeaderSize, "BITMAPV5HEADER"},
         {"V4 header", PictureHead(14, 108, 4), length, DibRefusal::InfoHeaderSize, "BMP3:"},
         {"OS/2 header", PictureHead(14, 12, 4), length, DibRefusal::InfoHeaderSize, "40-byte header"},
-        {"2 bits", PictureHead(28, 2, 2), length, DibRefusal::BitCount, "2 bits"},
+        {"2 bits", PictureHead(28, 2, 2), length, DibRefusal::BitCount,
+         "2 bits a pixel; only 1, 4, 8, 16, 24 and 32 are drawn: save it again"},
         {"JPEG inside", PictureHead(30, 4, 4), length, DibRefusal::Compression, "compression 4"},
         {"width 0", PictureHead(18, 0, 4), length, DibRefusal::Width, "width is 0"},
         {"height 0", PictureHead(22, 0, 4), length, DibRefusal::Height, "height of 0"},

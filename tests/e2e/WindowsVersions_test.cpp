@@ -40,6 +40,8 @@ TEST_P(WindowsVersions, RunWarnsAsTheReportedSystemRequires)
     // For install.exe alone, so nothing else in the prefix sees another system.
     RegistryValue version(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\install.exe", "Version");
     ASSERT_TRUE(version.Set(c.version));
+    // Wine keeps ProductType=WinNT under every version, which the program
+    // takes for an NT system; the guard puts it back.
     RegistryValue productType(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\ProductOptions", "ProductType");
     if (c.windows9x) {
         ASSERT_TRUE(productType.Delete());
