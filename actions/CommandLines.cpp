@@ -206,11 +206,17 @@ std::string BrowserCommandLine(const std::string& browser, const std::string& pa
     return program + " " + QuoteArgument(page);
 }
 
-ManualKind ClassifyManual(const std::string& manualFile)
+std::string ManualType(const std::string& manualFile)
 {
     std::string type = manualFile.size() > 3 ? manualFile.substr(manualFile.size() - 3) : manualFile;
     for (char& c : type)
         c = AsciiUpper(c);
+    return type;
+}
+
+ManualKind ClassifyManual(const std::string& manualFile)
+{
+    std::string type = ManualType(manualFile);
     if (type == "BAT" || type == "COM" || type == "EXE")
         return ManualKind::Program;
     if (type == "HLP")
@@ -218,4 +224,47 @@ ManualKind ClassifyManual(const std::string& manualFile)
     if (type == "WRI" || type == "RTF" || type == "DOC")
         return ManualKind::Document;
     return ManualKind::Text;
+}
+
+std::string RegisteredOpenCommandLine(const std::string& openCommand, const std::string& path)
+{
+    std::string commandLine;
+    bool placed = false;
+    for (size_t i = 0; i < openCommand.size(); ++i) {
+        char next = i + 1 < openCommand.size() ? openCommand[i + 1] : '\0';
+        if (openCommand[i] != '%' || next == '\0') {
+            commandLine += openCommand[i];
+            continue;
+        }
+        if (next == '1' || next == '0' || next == 'L' || next == 'l') {
+            bool quoted = EndsWith(commandLine, '"') && i + 2 < openCommand.size() && openCommand[i + 2] == '"';
+            commandLine += quoted ? path : QuoteArgument(path);
+            placed = true;
+            ++i;
+        } else if (next == '*' || (next >= '2' && next <= '9')) {
+            ++i;
+        } else {
+            commandLine += openCommand[i];
+        }
+    }
+    if (!placed) {
+        while (EndsWith(commandLine, ' '))
+            commandLine.pop_back();
+        commandLine += " " + QuoteArgument(path);
+    }
+    return commandLine;
+}
+
+HelpChoice ChooseHelp(const HelpFiles& files, bool winHelpShowsHlpFiles)
+{
+    HelpWay withoutBrowser = files.text ? HelpWay::Text : HelpWay::NoBrowser;
+    if (files.helpFile && winHelpShowsHlpFiles)
+        return {HelpWay::HelpFile, withoutBrowser};
+    if (files.webPage)
+        return {HelpWay::WebPage, withoutBrowser};
+    if (files.text)
+        return {HelpWay::Text, withoutBrowser};
+    if (files.helpFile)
+        return {HelpWay::HelpFile, withoutBrowser};
+    return {HelpWay::NoHelp, withoutBrowser};
 }

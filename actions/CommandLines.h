@@ -80,3 +80,31 @@ std::string BrowserCommandLine(const std::string& browser, const std::string& pa
 // of its name, upper-cased.
 enum class ManualKind { Program, Help, Document, Text };
 ManualKind ClassifyManual(const std::string& manualFile);
+// Those three characters, upper-cased: the type a document manual is
+// registered under, after a dot.
+std::string ManualType(const std::string& manualFile);
+
+// The command line of a program registered to open a file, from its open
+// command: %1 (or %0, %L) becomes the path, in quotes unless the command
+// quotes it already; %2 to %9 and %* stand for arguments there are none of.
+// A command without a place for the path gets it at the end, in quotes.
+std::string RegisteredOpenCommandLine(const std::string& openCommand, const std::string& path);
+
+// The help files that the CD's root may hold.
+struct HelpFiles {
+    bool helpFile = false;  // VORNE.HLP
+    bool webPage = false;   // VORNE.HTM
+    bool text = false;      // VORNE.TXT
+};
+// How Help Contents shows the CD's help: WinHelp with the help file, the
+// page in the browser, the text in the manual dialog, the browser message
+// of Setup, or a box saying the CD has no help.
+enum class HelpWay { HelpFile, WebPage, Text, NoBrowser, NoHelp };
+struct HelpChoice {
+    HelpWay way;
+    HelpWay withoutBrowser;  // for WebPage, when no browser is registered
+};
+// The help file where WinHelp shows it; else the page, then the text; a
+// help file WinHelp may not show is still tried when it is all there is,
+// since the user may have installed a viewer.
+HelpChoice ChooseHelp(const HelpFiles& files, bool winHelpShowsHlpFiles);

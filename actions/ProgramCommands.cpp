@@ -3,6 +3,7 @@
 #include <direct.h>
 #include <windows.h>
 
+#include "actions/Associations.h"
 #include "actions/CommandLines.h"
 #include "actions/FolderSteps.h"
 #include "actions/LaunchProcess.h"
@@ -13,6 +14,7 @@
 #include "framework/File.h"
 #include "framework/FileSystem.h"
 #include "framework/MessageBox.h"
+#include "framework/SystemVersion.h"
 #include "framework/Wnd.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
@@ -22,56 +24,10 @@ namespace {
 // Long enough for any browser to show its first window.
 constexpr DWORD kBrowserIdleWaitMs = 30000;
 
-// The registry's buffers for a class name and a command, in bytes.
-constexpr DWORD kRegistryValueBytes = 256;
-
-// The default value of a key below HKEY_CLASSES_ROOT, when it is a text
-// that fits the buffer, and its type.
-bool ReadClassesValue(const std::string& keyName, std::string& value, DWORD& type)
-{
-    HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyName.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-        return false;
-    char data[kRegistryValueBytes + 1] = {};  // one more, so that the text always ends
-    DWORD size = kRegistryValueBytes;
-    type = 0;
-    LONG status = ::RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-    ::RegCloseKey(key);
-    if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
-        return false;
-    value = data;
-    return true;
-}
-
-// A text with its %VARIABLE% names replaced by their values.
-std::string ExpandedEnvironmentText(const std::string& text)
-{
-    std::string expanded(text.size() + 1, '\0');
-    for (;;) {
-        DWORD needed = ::ExpandEnvironmentStringsA(text.c_str(), &expanded[0], static_cast<DWORD>(expanded.size()));
-        if (needed == 0)
-            return text;
-        if (needed <= expanded.size()) {
-            expanded.resize(needed - 1);  // less its terminating zero
-            return expanded;
-        }
-        expanded.assign(needed, '\0');
-    }
-}
-
-// The open command registered for .htm pages, its variables expanded
-// when it is stored as REG_EXPAND_SZ.
-bool ReadHtmlOpenCommand(std::string& command)
-{
-    std::string fileClass;
-    DWORD type = 0;
-    if (!ReadClassesValue(".htm", fileClass, type) || fileClass.empty() ||
-        !ReadClassesValue(fileClass + "\\shell\\open\\command", command, type))
-        return false;
-    if (type == REG_EXPAND_SZ)
-        command = ExpandedEnvironmentText(command);
-    return true;
-}
+// The CD's help, in its root.
+const char kHelpFile[] = "VORNE.HLP";
+const char kHelpPage[] = "VORNE.HTM";
+const char kHelpText[] = "VORNE.TXT";
 
 // The program of a catalog field in `folder`, as the system would find it
 // there, and nowhere else.
@@ -80,12 +36,66 @@ FoundProgram FindInFolder(const std::string& folder, const std::string& field)
     return FindProgram(folder, field, IsExistingFile);
 }
 
-// A start that failed, in a box owned by the program screen: the file and
-// the system's reason.
-void ReportStartFailure(const ActionContext& c, unsigned caption, const std::string& file, DWORD error)
+// A start that failed, in a box owned by the screen: the file and the
+// system's reason.
+void ReportStartFailure(CWnd& owner, unsigned caption, const std::string& file, DWORD error)
 {
-    c.owner.MessageBox(StartFailureText(LoadOwnText(IDS_START_FAILED), file, SystemErrorText(error)),
-                       LoadOwnText(caption), MB_ICONEXCLAMATION);
+    owner.MessageBox(StartFailureText(LoadOwnText(IDS_START_FAILED), file, SystemErrorText(error)),
+                     LoadOwnText(caption), MB_ICONEXCLAMATION);
+}
+
+enum class BrowserStart { Started, NoBrowser, Failed };
+
+// Opens a page in the browser registered for .htm pages, as the Setup
+// command does; a browser that cannot start is reported under `caption`.
+// The browser starts in the current directory, the CD root.
+BrowserStart OpenInBrowser(CWnd& owner, unsigned caption, const std::string& page)
+{
+    std::string openCommand;
+    if (!ReadOpenCommand(".htm", openCommand))
+        return BrowserStart::NoBrowser;
+    std::string browser = BrowserProgram(openCommand);
+    DWORD error = LaunchBrowser(BrowserCommandLine(browser, page), kBrowserIdleWaitMs);
+    if (error == ERROR_SUCCESS)
+        return BrowserStart::Started;
+    ReportStartFailure(owner, caption, browser, error);
+    return BrowserStart::Failed;
+}
+
+void ReportNoBrowser(CWnd& owner)
+{
+    owner.MessageBox("You need to have a browser installed on your system to view this web page.", "Browser Launch",
+                     MB_OK);
+}
+
+// A text file read into `loadedText` and shown in the manual dialog; one
+// that cannot be read is named in a box first, and shown empty.
+void ShowTextFile(CWnd& owner, const std::string& path, std::string& loadedText)
+{
+    if (!LoadTextLines(path, loadedText)) {
+        owner.MessageBox(path, "Error Loading Manual", MB_ICONEXCLAMATION);
+        loadedText.clear();
+    }
+    CManualDialog dialog(&owner);
+    dialog.m_text = loadedText;
+    dialog.DoModal();
+}
+
+// A document in Write, as systems before Windows 11 have it; else in the
+// program registered for its type. When neither starts, the box names the
+// document, or the registered program that failed, with the reason.
+void OpenDocument(CWnd& owner, const std::string& path, const std::string& type)
+{
+    if (LaunchProcess(WriteCommandLine(path)) == ERROR_SUCCESS)
+        return;
+    std::string openCommand;
+    if (!ReadOpenCommand("." + type, openCommand) || openCommand.empty()) {
+        ReportStartFailure(owner, IDS_MANUAL_FAILED_CAPTION, path, ERROR_NO_ASSOCIATION);
+        return;
+    }
+    DWORD error = LaunchProcess(RegisteredOpenCommandLine(openCommand, path));
+    if (error != ERROR_SUCCESS)
+        ReportStartFailure(owner, IDS_MANUAL_FAILED_CAPTION, BrowserProgram(openCommand), error);
 }
 
 // Starts a found program; a failure is reported under `caption`.
@@ -93,7 +103,7 @@ void StartProgram(const ActionContext& c, unsigned caption, const FoundProgram& 
 {
     DWORD error = LaunchProcess(FoundProgramCommandLine(program));
     if (error != ERROR_SUCCESS)
-        ReportStartFailure(c, caption, program.path, error);
+        ReportStartFailure(c.owner, caption, program.path, error);
 }
 
 // Enters `folder` and starts the field's program there; a folder that
@@ -103,7 +113,7 @@ void StartInFolder(const ActionContext& c, unsigned caption, const std::string& 
     FoundProgram program = FindInFolder(folder, field);
     if (!EnterFolder(folder)) {
         DWORD error = ::GetLastError();
-        ReportStartFailure(c, caption, program.path, error != ERROR_SUCCESS ? error : ERROR_PATH_NOT_FOUND);
+        ReportStartFailure(c.owner, caption, program.path, error != ERROR_SUCCESS ? error : ERROR_PATH_NOT_FOUND);
         return;
     }
     StartProgram(c, caption, program);
@@ -158,17 +168,9 @@ void OpenWebPage(const ActionContext& c)
     // take the path for an address.
     if (c.program.WebPage.empty())
         return;
-    std::string openCommand;
-    if (!ReadHtmlOpenCommand(openCommand)) {
-        c.owner.MessageBox("You need to have a browser installed on your system to view this web page.",
-                           "Browser Launch", MB_OK);
-        return;
-    }
-    std::string browser = BrowserProgram(openCommand);
-    DWORD error =
-        LaunchBrowser(BrowserCommandLine(browser, WebPageArgument(c.cdRoot, c.program.WebPage)), kBrowserIdleWaitMs);
-    if (error != ERROR_SUCCESS)
-        ReportStartFailure(c, IDS_SETUP_FAILED_CAPTION, browser, error);
+    if (OpenInBrowser(c.owner, IDS_SETUP_FAILED_CAPTION, WebPageArgument(c.cdRoot, c.program.WebPage)) ==
+        BrowserStart::NoBrowser)
+        ReportNoBrowser(c.owner);
 }
 
 void RunInstallProgram(const ActionContext& c)
@@ -192,17 +194,48 @@ void ShowManual(const ActionContext& c, std::string& loadedText)
         ::WinHelpA(nullptr, path.c_str(), HELP_CONTENTS, 0);
         break;
     case ManualKind::Document:
-        LaunchProcess(WriteCommandLine(path));
+        OpenDocument(c.owner, path, ManualType(c.program.ManualFile));
         break;
-    case ManualKind::Text: {
-        if (!LoadTextLines(path, loadedText)) {
-            c.owner.MessageBox(path, "Error Loading Manual", MB_ICONEXCLAMATION);
-            loadedText.clear();
-        }
-        CManualDialog dialog(&c.owner);
-        dialog.m_text = loadedText;
-        dialog.DoModal();
+    case ManualKind::Text:
+        ShowTextFile(c.owner, path, loadedText);
         break;
     }
+}
+
+void ShowHelpContents(CWnd& owner, const std::string& cdRoot)
+{
+    ChangeToCdRoot(cdRoot);
+    const std::string webPage = JoinPath(cdRoot, kHelpPage);
+    const std::string text = JoinPath(cdRoot, kHelpText);
+    HelpFiles files;
+    files.helpFile = IsExistingFile(JoinPath(cdRoot, kHelpFile));
+    files.webPage = IsExistingFile(webPage);
+    files.text = IsExistingFile(text);
+    HelpChoice choice = ChooseHelp(files, SystemWinHelpShowsHlpFiles());
+    HelpWay way = choice.way;
+    if (way == HelpWay::WebPage) {
+        if (OpenInBrowser(owner, IDS_HELP_CAPTION, webPage) != BrowserStart::NoBrowser)
+            return;
+        way = choice.withoutBrowser;
+    }
+    switch (way) {
+    case HelpWay::HelpFile:
+        // By its name alone, so that WinHelp looks for it as it always has.
+        ::WinHelpA(owner.GetSafeHwnd(), kHelpFile, HELP_CONTENTS, 0);
+        break;
+    case HelpWay::Text: {
+        std::string loadedText;
+        ShowTextFile(owner, text, loadedText);
+        break;
+    }
+    case HelpWay::NoBrowser:
+        ReportNoBrowser(owner);
+        break;
+    case HelpWay::NoHelp:
+        owner.MessageBox(FillIn(LoadOwnText(IDS_NO_HELP), {cdRoot}), LoadOwnText(IDS_HELP_CAPTION),
+                         MB_ICONINFORMATION);
+        break;
+    case HelpWay::WebPage:
+        break;
     }
 }

@@ -3,6 +3,8 @@
 
 #include "actions/ActionContext.h"
 
+class CWnd;
+
 // The commands of the program screen's action buttons. Each makes the CD
 // root current first and leaves it current at the end.
 
@@ -19,3 +21,8 @@ void RunInstallProgram(const ActionContext& context);
 // Manual: started, opened or shown by its type; a text manual is read into
 // `loadedText` and shown in the manual dialog.
 void ShowManual(const ActionContext& context, std::string& loadedText);
+
+// Help Contents of the catalog screen: the CD root's VORNE.HLP in WinHelp,
+// VORNE.HTM in the browser or VORNE.TXT in the manual dialog, as the
+// system can show them; a box owned by `owner` when the CD has none.
+void ShowHelpContents(CWnd& owner, const std::string& cdRoot);

@@ -122,3 +122,6 @@
 #define IDS_BUTTON_MANUAL 2076
 #define IDS_BUTTON_BACK 2077
 #define IDS_BUTTON_EXIT 2078
+// Help Contents: the caption of its boxes, and the CD without help.
+#define IDS_HELP_CAPTION 2080
+#define IDS_NO_HELP 2081

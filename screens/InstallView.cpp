@@ -1,5 +1,7 @@
 #include "screens/InstallView.h"
 
+#include "actions/CdRootSource.h"
+#include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
 #include "framework/WinApp.h"
 #include "resources/resource.h"
@@ -135,4 +137,4 @@ void CInstallView::OnExit()
         app->m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
 }
 
-void CInstallView::OnHelpContents() { ::WinHelpA(m_hWnd, "VORNE.HLP", HELP_CONTENTS, 0); }
+void CInstallView::OnHelpContents() { ShowHelpContents(*this, AppCdRoot()); }

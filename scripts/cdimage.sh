@@ -87,7 +87,8 @@ fi
 # and faces; the program screen's picture and faces, the faces a screen
 # shows before those it reads while it waits for input; then each program's
 # screenshot and description side by side, in the catalog's order. The
-# program folders, read only by a copy or a start, come after all of these.
+# program folders, read only by a copy or a start, and the help page, read
+# only by Help Contents, come after all of these.
 faces_shown="insX exiU rcdU copU intU setU manU rcdX copX intX setX manX"
 faces_later="exiD exiX insU insD rcdD copD intD setD manD rhdU rhdD rhdX delU delD delX"
 read_order() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "common/TempFolder.h"
@@ -70,6 +71,44 @@ private:
     std::string m_key;
     std::string m_old;
     bool m_had = false;
+};
+
+// Write is gone for the test's life, as on Windows 11: write.exe is moved
+// aside from the system and the Windows folder, where it is, and back.
+class WriteMissing {
+public:
+    WriteMissing()
+    {
+        char system[MAX_PATH] = {};
+        char windows[MAX_PATH] = {};
+        GetSystemDirectoryA(system, MAX_PATH);
+        GetWindowsDirectoryA(windows, MAX_PATH);
+        for (const char* folder : {system, windows}) {
+            std::string path = std::string(folder) + "\\write.exe";
+            if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
+                MoveFileExA(path.c_str(), Aside(path).c_str(), MOVEFILE_REPLACE_EXISTING))
+                m_moved.push_back(path);
+        }
+    }
+    ~WriteMissing()
+    {
+        for (const std::string& path : m_moved)
+            MoveFileExA(Aside(path).c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+    }
+    WriteMissing(const WriteMissing&) = delete;
+    WriteMissing& operator=(const WriteMissing&) = delete;
+
+    // Whether a program that starts "WRITE" finds none.
+    static bool Gone()
+    {
+        char found[MAX_PATH] = {};
+        return SearchPathA(nullptr, "write", ".exe", MAX_PATH, found, nullptr) == 0;
+    }
+
+private:
+    static std::string Aside(const std::string& path) { return path + ".vorne-test"; }
+
+    std::vector<std::string> m_moved;
 };
 
 std::string WithoutTrailingBackslash(std::string path)
@@ -200,6 +239,10 @@ TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
         const char* file;
         std::vector<DWORD> errors;  // the system's reasons that fit
         const char* browser = nullptr;  // the registered browser, below the CD root
+        // Without Write, as on Windows 11, and with this program, below the
+        // CD root, registered for .wri documents; none when null.
+        bool withoutWrite = false;
+        const char* documentProgram = nullptr;
     } cases[] = {
         {"MissingProgram", MissingFiles, RunButton, "Run", "CD1\\PROGRAMS\\ALPHA\\GONE.EXE", {ERROR_FILE_NOT_FOUND}},
         {"MissingSetup", MissingFiles, InstallButton, "Install", "CD1\\INSTALL\\ALPHA\\NOSETUP.EXE",
@@ -211,12 +254,26 @@ TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
         {"MissingSetupFolder", Nowhere, InstallButton, "Install", "CD1\\INSTALL\\NOWHERE\\SETUP.EXE",
          {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}},
         {"MissingBrowser", Args, SetupButton, "Setup", "NOBROWSER.EXE", {ERROR_FILE_NOT_FOUND}, "NOBROWSER.EXE"},
+        {"DocumentWithoutWriteOrItsProgram", WriteManual, ManualButton, "Manual", "CD1\\PROGRAMS\\ALPHA\\GUIDE.WRI",
+         {ERROR_NO_ASSOCIATION}, nullptr, true},
+        {"DocumentWithoutWriteAndAMissingProgram", WriteManual, ManualButton, "Manual", "NOPAD.EXE",
+         {ERROR_FILE_NOT_FOUND}, nullptr, true, "NOPAD.EXE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<ClassesValue> browser;
         if (c.browser)
             browser.emplace("VorneTest.Page\\shell\\open\\command", "\"" + cd.PathOf(c.browser) + "\" \"%1\"");
+        std::optional<WriteMissing> writeMissing;
+        std::optional<ClassesValue> wri, wriOpen;
+        if (c.withoutWrite) {
+            writeMissing.emplace();
+            ASSERT_TRUE(WriteMissing::Gone());
+            wri.emplace(".wri", c.documentProgram ? "VorneTest.Document" : "VorneTest.NoSuchClass");
+            if (c.documentProgram)
+                wriOpen.emplace("VorneTest.Document\\shell\\open\\command",
+                                "\"" + cd.PathOf(c.documentProgram) + "\" \"%1\"");
+        }
         Open(c.row);
         size_t before = log->Runs().size();
         Press(c.button);
@@ -239,6 +296,9 @@ TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
         Handled();
         EXPECT_EQ(log->Runs().size(), before) << "something started";
         browser.reset();
+        wriOpen.reset();
+        wri.reset();
+        writeMissing.reset();
         ExpectCdRootCurrent();
         program.reset();
     }
@@ -596,6 +656,68 @@ TEST_F(Actions, TextManualShowsItsLinesInADialogCentredOnTheWindow)
     ExpectCdRootCurrent();
 }
 
+// Texts of that time were laid out for 80 columns of a fixed-pitch font: a
+// rule of 80 characters stays one line, in the system's fixed-pitch font,
+// in a box with a horizontal scroll bar.
+TEST_F(Actions, TextManualKeepsEachLineWholeInAFixedPitchFont)
+{
+    const std::string rule(80, '=');
+    const std::string lines[] = {
+        rule,
+        "                ASTEROID MINER  version 1.4",
+        "            (c) 1997-1998 Pixelmoor Games",
+        rule,
+        "",
+        "  Left / Right   turn               Space   fire laser",
+        "You fly a small mining ship through the asteroid belt. Shoot the big rocks",
+    };
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    cd.Write("CD1\\PROGRAMS\\ALPHA\\MANUAL.TXT", text);
+    Open(TextManual);
+    Press(ManualButton);
+    HWND dialog = program->WaitForDialogTitled("Program Manual");
+    ASSERT_NE(dialog, nullptr);
+    HWND edit = GetDlgItem(dialog, 1023);
+    EXPECT_EQ(ManualText(dialog), text);
+    // The line end of the last line starts one more, empty, line.
+    EXPECT_EQ(static_cast<size_t>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0)), std::size(lines) + 1);
+    EXPECT_TRUE(GetWindowLongW(edit, GWL_STYLE) & WS_HSCROLL);
+    // The box's font cannot be asked from another process (Wine answers no
+    // WM_GETFONT across processes); where its characters stand tells it.
+    // In the system's fixed-pitch font every character is as wide as an "="
+    // of that font, and every line as high as the font.
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, GetStockObject(ANSI_FIXED_FONT));
+    TEXTMETRICA metrics{};
+    SIZE character{};
+    GetTextMetricsA(screen, &metrics);
+    GetTextExtentPoint32A(screen, "=", 1, &character);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    // The bit, despite its name, is set for a variable pitch.
+    EXPECT_EQ(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH, 0) << "the system's fixed-pitch font is not";
+    ASSERT_GT(character.cx, 0);
+    auto position = [edit](size_t index) {
+        LRESULT place = SendMessageW(edit, EM_POSFROMCHAR, index, 0);
+        return POINT{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+    };
+    const size_t keys = 5;  // the line of keys: blanks, letters and a slash
+    const size_t start = static_cast<size_t>(SendMessageW(edit, EM_LINEINDEX, keys, 0));
+    for (size_t at = 1; at < lines[keys].size(); ++at) {
+        if (position(start + at).x - position(start).x != static_cast<LONG>(at) * character.cx) {
+            ADD_FAILURE() << "column " << at << " of \"" << lines[keys] << "\" stands at "
+                          << position(start + at).x - position(start).x << ", not "
+                          << static_cast<LONG>(at) * character.cx;
+            break;
+        }
+    }
+    EXPECT_EQ(position(start).y - position(0).y, static_cast<LONG>(keys) * metrics.tmHeight);
+    PressButton(FindButton(dialog, "OK"));
+    ASSERT_TRUE(program->WaitForNoDialog());
+}
+
 TEST_F(Actions, MissingTextManualIsReportedThenShownEmpty)
 {
     Open(MissingManual);
@@ -634,6 +756,44 @@ TEST_F(Actions, DocumentManualOpensInWrite)
     EndProcessesNamed("write.exe");
     EndProcessesNamed("wordpad.exe");
     EXPECT_TRUE(log->Runs().empty());
+    ExpectCdRootCurrent();
+}
+
+// Without Write, as on Windows 11, a document opens in the program that
+// Windows has registered for its type, with the document's path where
+// the open command puts it, or after it.
+TEST_F(Actions, DocumentManualWithoutWriteOpensInTheProgramRegisteredForItsType)
+{
+    cd.Write("CD1\\PROGRAMS\\ALPHA\\GUIDE.WRI", "{\\rtf1 The guide}");
+    const std::string document = cd.PathOf("CD1\\PROGRAMS\\ALPHA\\GUIDE.WRI");
+    const std::string probe = "\"" + ProbeProgramPath() + "\"";
+    const struct {
+        const char* name;
+        std::string openCommand;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"QuotedPlace", probe + " \"%1\"", {document}},
+        {"UnquotedPlace", probe + " /p %1", {"/p", document}},
+        {"NoPlace", probe + " /view", {"/view", document}},
+    };
+    WriteMissing writeMissing;
+    ASSERT_TRUE(WriteMissing::Gone());
+    ClassesValue wri{".wri", "VorneTest.Document"};
+    Open(WriteManual);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClassesValue command{"VorneTest.Document\\shell\\open\\command", c.openCommand};
+        size_t before = log->Runs().size();
+        Press(ManualButton);
+        ASSERT_TRUE(log->WaitForRuns(before + 1)) << "the registered program did not start";
+        Handled();
+        EXPECT_EQ(program->TopLevelWindows().size(), 1u) << "a box came up";
+        ProbeRun run = log->Runs().back();
+        EXPECT_TRUE(EndsWith(run.exe, "\\probe.exe")) << run.exe;
+        EXPECT_EQ(run.args, c.args);
+        EXPECT_EQ(run.cwd, Root());
+        ExpectShownWindow(run);
+    }
     ExpectCdRootCurrent();
 }
 

@@ -1,8 +1,8 @@
 // The catalog's language field, read from the real program's boxes: the
 // warning before a program not marked for the running system, the report
 // after a real copy to the hard disk, and the program's own texts on the
-// way: a refused destination, the replace question, the progress counts
-// and the box of a start that fails.
+// way: Help Contents on a CD without help, a refused destination, the
+// replace question, the progress counts and the box of a start that fails.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,6 +21,7 @@ const char kRecord[] = "Dos Game,VTLANG,GAME.EXE,,A.TXT,,DOS,10,yes,,,dosrun,,,,
 
 constexpr int kRun = 1020;
 constexpr int kCopy = 1001;
+constexpr int kHelpContents = 32772;
 
 struct LanguageCase {
     const char* name;
@@ -36,22 +37,25 @@ struct LanguageCase {
     const char* counts;          // between the two numbers of its counts
     const char* runFailedCaption;
     const char* startFailed;     // the failed start's text, after the file
+    const char* helpCaption;     // Help Contents on a CD without help
+    const char* noHelp;          // how its text starts
 };
 
 const LanguageCase kCases[] = {
     {"English", ",EN", "DOS Executable", "This program may experience problems under Windows, continue?",
      " Copy to hard disk ", "is the root of a drive", "Replace Files", " already holds files of the names",
-     "Copying ", " of ", "Run", " could not be started: "},
+     "Copying ", " of ", "Run", " could not be started: ", "Help", "This CD has no help. "},
     {"French", ",FR", "Peut etre lance sous DOS", "Ce programme peut eprouver des problemes sous Windows, poursuivre?",
      "\nCopier sur le disque dur\n", "est la racine d'un lecteur", "Remplacer des fichiers",
      " contient deja des fichiers portant les noms", "Copie de ", " fichiers sur ", "Executer",
-     " n'a pas pu etre lance : "},
+     " n'a pas pu etre lance : ", "Aide", "Ce CD n'a pas d'aide. "},
     {"Spanish", ",ES", "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?",
      "Copiar en el disco duro ", "es la raiz de una unidad", "Reemplazar archivos",
-     " ya contiene archivos con los nombres", "Copiando ", " de ", "Ejecutar", "No se pudo iniciar "},
+     " ya contiene archivos con los nombres", "Copiando ", " de ", "Ejecutar", "No se pudo iniciar ", "Ayuda",
+     "Este CD no tiene ayuda. "},
     {"NoFieldIsSpanish", "", "Ejecutable bajo DOS", "Este programa puede tener problemas bajo Windows continuar?",
      "Copiar en el disco duro ", "is the root of a drive", "Replace Files", " already holds files of the names",
-     "Copying ", " of ", "Run", " could not be started: "},
+     "Copying ", " of ", "Run", " could not be started: ", "Help", "This CD has no help. "},
 };
 
 // Enough files that the progress window stays up long enough to be read.
@@ -104,6 +108,14 @@ TEST_P(Language, TheMessagesAndTheProgramsOwnTextsSpeakTheCatalogsLanguage)
     program = std::make_unique<ProgramDriver>(cd.Root());
     s = FindScreens(*program);
     ASSERT_NE(s.list, nullptr);
+
+    PostMessageA(s.main, WM_COMMAND, kHelpContents, 0);
+    HWND noHelp = program->WaitForDialogTitled(c.helpCaption);
+    ASSERT_NE(noHelp, nullptr) << "no box titled " << c.helpCaption;
+    ASSERT_EQ(StaticTexts(noHelp).size(), 1u);
+    EXPECT_EQ(StaticTexts(noHelp)[0].find(c.noHelp), 0u) << StaticTexts(noHelp)[0];
+    Answer(noHelp, "OK");
+
     ASSERT_TRUE(OpenProgram(*program, s, 0));
 
     PressButton(ChildById(s.programView, kRun));

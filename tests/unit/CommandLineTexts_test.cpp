@@ -185,6 +185,83 @@ TEST(CommandLines, ManualTypeIsTheLastThreeCharacters)
         SCOPED_TRACE(c.file);
         EXPECT_EQ(ClassifyManual(c.file), c.kind);
     }
+    // A document's type, as it is registered after a dot.
+    EXPECT_EQ(ManualType("Manual.Wri"), "WRI");
+    EXPECT_EQ(ManualType("ADOC"), "DOC");
+    EXPECT_EQ(ManualType("rt"), "RT");
+    EXPECT_EQ(ManualType(""), "");
+}
+
+// A document's registered program gets the document's path as one argument,
+// where its open command puts it, or after the command.
+TEST(CommandLines, RegisteredOpenCommandLineHasThePathWhereTheCommandPutsIt)
+{
+    const char path[] = "D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF";
+    struct {
+        const char* openCommand;
+        std::string commandLine;
+    } const cases[] = {
+        {"\"C:\\Program Files\\Pad\\pad.exe\" \"%1\"",
+         "\"C:\\Program Files\\Pad\\pad.exe\" \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        {"C:\\PAD.EXE %1", "C:\\PAD.EXE \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        {"C:\\PAD.EXE /p \"%L\"", "C:\\PAD.EXE /p \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        {"C:\\PAD.EXE %l", "C:\\PAD.EXE \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        {"C:\\PAD.EXE %0", "C:\\PAD.EXE \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        // No place for the path: it comes last.
+        {"\"C:\\PAD.EXE\"", "\"C:\\PAD.EXE\" \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        {"C:\\PAD.EXE /view ", "C:\\PAD.EXE /view \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        // Further arguments: there are none.
+        {"C:\\PAD.EXE \"%1\" %*", "C:\\PAD.EXE \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\" "},
+        {"C:\\PAD.EXE %2 %1", "C:\\PAD.EXE  \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        // Other per-cent signs stay.
+        {"C:\\PAD.EXE 100% %1", "C:\\PAD.EXE 100% \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        {"C:\\PAD.EXE %", "C:\\PAD.EXE % \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+        // Twice: both places.
+        {"P.EXE %1 %1",
+         "P.EXE \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\" \"D:\\SHARE\\PROGRAMS\\BUDGET\\BUDGET.RTF\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openCommand);
+        EXPECT_EQ(RegisteredOpenCommandLine(c.openCommand, path), c.commandLine);
+    }
+    EXPECT_EQ(RegisteredOpenCommandLine("P.EXE %1", "C:\\A B\\X.WRI"), "P.EXE \"C:\\A B\\X.WRI\"");
+}
+
+// Help Contents by the files of the CD's root and by whether WinHelp shows
+// .HLP files (Windows before Vista).
+TEST(CommandLines, HelpContentsShowsTheHelpTheSystemCanShow)
+{
+    struct {
+        const char* name;
+        bool helpFile, webPage, text;
+        bool winHelpShowsHlpFiles;
+        HelpWay way;
+        HelpWay withoutBrowser;  // what the page gives way to when there is no browser
+    } const cases[] = {
+        {"XpHelpFile", true, false, false, true, HelpWay::HelpFile, HelpWay::NoBrowser},
+        {"XpHelpFileBeforeAll", true, true, true, true, HelpWay::HelpFile, HelpWay::Text},
+        {"XpWebPageWithoutHelpFile", false, true, false, true, HelpWay::WebPage, HelpWay::NoBrowser},
+        {"XpWebPageBeforeText", false, true, true, true, HelpWay::WebPage, HelpWay::Text},
+        {"XpText", false, false, true, true, HelpWay::Text, HelpWay::Text},
+        {"XpNone", false, false, false, true, HelpWay::NoHelp, HelpWay::NoBrowser},
+        {"VistaWebPageBeforeHelpFile", true, true, false, false, HelpWay::WebPage, HelpWay::NoBrowser},
+        {"VistaWebPageBeforeAll", true, true, true, false, HelpWay::WebPage, HelpWay::Text},
+        {"VistaTextBeforeHelpFile", true, false, true, false, HelpWay::Text, HelpWay::Text},
+        {"VistaHelpFileAlone", true, false, false, false, HelpWay::HelpFile, HelpWay::NoBrowser},
+        {"VistaWebPage", false, true, false, false, HelpWay::WebPage, HelpWay::NoBrowser},
+        {"VistaText", false, false, true, false, HelpWay::Text, HelpWay::Text},
+        {"VistaNone", false, false, false, false, HelpWay::NoHelp, HelpWay::NoBrowser},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HelpFiles files;
+        files.helpFile = c.helpFile;
+        files.webPage = c.webPage;
+        files.text = c.text;
+        HelpChoice choice = ChooseHelp(files, c.winHelpShowsHlpFiles);
+        EXPECT_EQ(choice.way, c.way);
+        EXPECT_EQ(choice.withoutBrowser, c.withoutBrowser);
+    }
 }
 
 }  // namespace
