@@ -1,5 +1,7 @@
 #include "catalog/CatalogFile.h"
 
+#include <new>
+
 namespace {
 
 DWORD LengthOf(const CFile& file)
@@ -19,8 +21,10 @@ CCatalogRead::CCatalogRead(const std::string& path) : m_parser(0)
     if (!m_opened)
         return;
     m_parser = CatalogParser(LengthOf(m_file));
-    for (Piece& piece : m_pieces)
-        piece.bytes.resize(kPieceBytes);
+    if (!m_pieceMemory.Allocate(kPieces * kPieceBytes))
+        throw std::bad_alloc();
+    for (size_t i = 0; i < kPieces; ++i)
+        m_pieces[i].bytes = m_pieceMemory.Get() + i * kPieceBytes;
     // Without a thread the pieces are read as they are needed.
     if (m_free.IsValid() && m_ready.IsValid())
         m_reader.Start([this] { ReadAhead(); });
@@ -31,7 +35,7 @@ CCatalogRead::~CCatalogRead() { StopReading(); }
 UINT CCatalogRead::ReadPiece(Piece& piece)
 {
     try {
-        piece.size = m_file.Read(piece.bytes.data(), kPieceBytes);
+        piece.size = m_file.Read(piece.bytes, kPieceBytes);
     } catch (const CFileException&) {
         piece.size = 0;
     }
@@ -55,12 +59,12 @@ bool CCatalogRead::ParseNextPiece()
 {
     if (!m_reader.Joinable()) {
         Piece& piece = m_pieces[0];
-        m_parser.Add(piece.bytes.data(), ReadPiece(piece));
+        m_parser.Add(piece.bytes, ReadPiece(piece));
         return piece.size > 0;
     }
     m_ready.Lock();
     const Piece& piece = m_pieces[m_taken++ % kPieces];
-    m_parser.Add(piece.bytes.data(), piece.size);
+    m_parser.Add(piece.bytes, piece.size);
     bool more = piece.size > 0;
     m_free.Unlock();
     return more;
@@ -75,6 +79,7 @@ void CCatalogRead::StopReading()
     }
     m_file.Close();
     m_pieces = {};
+    m_pieceMemory.Free();
 }
 
 std::optional<std::string> CCatalogRead::Title()
@@ -93,12 +98,18 @@ std::optional<std::string> CCatalogRead::Title()
     return m_catalog.Header.CatalogTitle;
 }
 
-CatalogError CCatalogRead::Finish()
+CatalogError CCatalogRead::Finish(const Progress& progress)
 {
     if (m_error)
         return *m_error;
-    while (m_opened && !m_atEnd && !m_parser.Complete())
+    size_t reported = 0;
+    while (m_opened && !m_atEnd && !m_parser.Complete()) {
         m_atEnd = !ParseNextPiece();
+        if (progress && m_parser.Programs().size() > reported) {
+            reported = m_parser.Programs().size();
+            progress(m_parser.Programs(), m_parser.ExpectedRecords());
+        }
+    }
     StopReading();
     m_error = m_parser.Finish(m_catalog);
     return *m_error;

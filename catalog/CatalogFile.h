@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalog/CatalogReader.h"
 #include "framework/File.h"
+#include "framework/GlobalMemory.h"
 #include "framework/WorkerThread.h"
 
 // INSTALL.DAT, opened and read once in a start: the title that tells one
@@ -28,17 +30,21 @@ public:
     // The catalog title, reading only as far as the header line; nothing
     // when the file cannot be opened or has no header line.
     std::optional<std::string> Title();
+    // The records parsed so far, and the most the catalog can hold.
+    using Progress = std::function<void(const std::vector<ProgramRecord>& soFar, size_t expected)>;
+
     // Reads the rest of what the catalog needs; each call gives the same
-    // answer, and only the first reads.
-    CatalogError Finish();
+    // answer, and only the first reads. `progress`, when given, is called
+    // after each piece that brought records, while the next piece is read.
+    CatalogError Finish(const Progress& progress = nullptr);
     // What Finish read, for the document to take.
     Catalog& Result() { return m_catalog; }
 
 private:
-    static constexpr size_t kPieces = 4;
-    static constexpr UINT kPieceBytes = 256u << 10;
+    static constexpr size_t kPieces = 8;
+    static constexpr UINT kPieceBytes = 128u << 10;
     struct Piece {
-        std::vector<char> bytes;
+        char* bytes = nullptr;  // kPieceBytes of m_pieceMemory
         UINT size = 0;
     };
 
@@ -55,6 +61,7 @@ private:
     std::optional<CatalogError> m_error;
     Catalog m_catalog;
 
+    PageBlock m_pieceMemory;
     std::array<Piece, kPieces> m_pieces;
     size_t m_taken = 0;
     CSemaphore m_free{kPieces, kPieces + 1};

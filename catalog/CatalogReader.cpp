@@ -158,8 +158,9 @@ void CatalogParser::TakeLine(const std::string& line)
     if (m_catalog.Header.ProgramCount < 0)
         m_catalog.Header.ProgramCount = 0;
     constexpr size_t kShortestRecordLine = kRecordFields;  // 16 commas and a line feed
-    m_catalog.Programs.reserve(
-        std::min(static_cast<size_t>(m_catalog.Header.ProgramCount), m_expectedBytes / kShortestRecordLine + 1));
+    m_expectedRecords =
+        std::min(static_cast<size_t>(m_catalog.Header.ProgramCount), m_expectedBytes / kShortestRecordLine + 1);
+    m_catalog.Programs.reserve(m_expectedRecords);
 }
 
 void CatalogParser::EndText()

@@ -96,6 +96,12 @@ public:
     // Whether the header line is read; Header() holds it then.
     bool HasHeader() const { return m_hasHeader; }
     const CatalogHeader& Header() const { return m_catalog.Header; }
+    // The records read so far, in the file's order; a last line without a
+    // line feed comes only with Finish.
+    const std::vector<ProgramRecord>& Programs() const { return m_catalog.Programs; }
+    // How many records the header and the file's size let the catalog
+    // hold: the room made for them once the header is read.
+    size_t ExpectedRecords() const { return m_expectedRecords; }
     // The end of the bytes, where a last line needs no line feed.
     CatalogError Finish(Catalog& catalog);
 
@@ -104,6 +110,7 @@ private:
     void EndText();
 
     size_t m_expectedBytes;
+    size_t m_expectedRecords = 0;
     std::string m_line;  // the line still waiting for its line feed
     bool m_hasHeader = false;
     bool m_ended = false;

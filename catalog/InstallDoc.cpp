@@ -53,7 +53,13 @@ bool CInstallDoc::OnNewDocument()
         read = &own.emplace(kCatalogFile);
     if (!read->Opened())
         FatalCatalogError(kCatalogMissingText);
-    switch (read->Finish()) {
+    // The views follow the read, so that a large catalog is listed while
+    // the drive still reads it.
+    auto arrived = [this](const std::vector<ProgramRecord>& soFar, size_t expected) {
+        CRecordsArrived hint(soFar, expected);
+        UpdateAllViews(nullptr, kHintRecordsArrived, &hint);
+    };
+    switch (read->Finish(arrived)) {
     case CatalogError::NoHeader: FatalCatalogError(kCatalogNoHeaderText);
     case CatalogError::ShortFile: FatalCatalogError(kCatalogShortText);
     case CatalogError::None: break;

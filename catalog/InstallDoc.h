@@ -8,6 +8,20 @@
 #include "catalog/ProgramRecord.h"
 #include "framework/Document.h"
 
+// While the catalog is read, the document tells its views of each piece's
+// records with this hint and a CRecordsArrived; they are the records that
+// Programs holds, at the same indexes, once the read has ended.
+constexpr LPARAM kHintRecordsArrived = 1;
+class CRecordsArrived : public CObject {
+public:
+    CRecordsArrived(const std::vector<ProgramRecord>& soFar, size_t expectedCount)
+        : records(soFar), expected(expectedCount)
+    {
+    }
+    const std::vector<ProgramRecord>& records;
+    size_t expected;  // the most the catalog can hold
+};
+
 // The one document: the catalog of the CD, with each program's hard-disk
 // copy from the register and the flags of the running system.
 class CInstallDoc : public CDocument {

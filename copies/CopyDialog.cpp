@@ -11,6 +11,7 @@
 #include "copies/FolderRule.h"
 #include "copies/TreeWork.h"
 #include "framework/FileSystem.h"
+#include "framework/NumberText.h"
 #include "resources/Messages.h"
 
 BEGIN_MESSAGE_MAP(CCopyDialog, CDialog)
@@ -38,7 +39,7 @@ std::string AvailableText(const std::string& folder)
     if (root.size() < 2 || root[1] != ':' ||
         !::GetDiskFreeSpaceA(root.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters))
         return LoadOwnText(IDS_FREE_SPACE_UNKNOWN);
-    return KilobyteText(FreeBytes(freeClusters, sectorsPerCluster, bytesPerSector));
+    return KilobyteText(FreeBytes(freeClusters, sectorsPerCluster, bytesPerSector), LocaleNumberText);
 }
 
 std::string RefusedDestination(const std::string& destination, const std::string& catalogTitle,
@@ -83,7 +84,7 @@ CCopyDialog::CCopyDialog(CWnd* parent, const std::string& programName, const std
                          int32_t sizeBytes, const std::string& catalogTitle)
     : CDialog(IDD, parent), m_destination(destination), m_programName(programName),
       m_available(AvailableText(destination)),
-      m_required(RequiredText(sizeBytes)),
+      m_required(RequiredText(sizeBytes, LocaleNumberText)),
       m_availableRoot(DriveRootOf(destination)), m_catalogTitle(catalogTitle)
 {
 }

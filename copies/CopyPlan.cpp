@@ -208,11 +208,11 @@ std::string DefaultDestination(const std::string& windowsDirectory, const std::s
     return drive + ":\\" + folder;
 }
 
-std::string KilobyteText(uint64_t bytes) { return std::to_string(bytes / 1024) + " KB"; }
+std::string KilobyteText(uint64_t bytes, NumberWriter number) { return number(bytes / 1024) + " KB"; }
 
-std::string RequiredText(int32_t catalogSize)
+std::string RequiredText(int32_t catalogSize, NumberWriter number)
 {
-    return KilobyteText(catalogSize > 0 ? static_cast<uint64_t>(catalogSize) : 0);
+    return KilobyteText(catalogSize > 0 ? static_cast<uint64_t>(catalogSize) : 0, number);
 }
 
 uint64_t FreeBytes(uint64_t freeClusters, uint64_t sectorsPerCluster, uint64_t bytesPerSector)

@@ -66,10 +66,15 @@ DestinationFault CheckDestination(const std::string& destination, const std::str
 // The default destination: the Windows directory's drive root + Folder.
 std::string DefaultDestination(const std::string& windowsDirectory, const std::string& folder);
 
+// How a figure's number is written: plain digits here, the locale's
+// grouping in the dialogs.
+using NumberWriter = std::string (*)(uint64_t);
+inline std::string DecimalText(uint64_t value) { return std::to_string(value); }
+
 // A figure of the copy dialog: whole kilobytes and " KB".
-std::string KilobyteText(uint64_t bytes);
+std::string KilobyteText(uint64_t bytes, NumberWriter number = DecimalText);
 // The space a program needs, from the catalog's size: below 0 counts as 0.
-std::string RequiredText(int32_t catalogSize);
+std::string RequiredText(int32_t catalogSize, NumberWriter number = DecimalText);
 uint64_t FreeBytes(uint64_t freeClusters, uint64_t sectorsPerCluster, uint64_t bytesPerSector);
 
 // The part of a walked folder below the walk's root of `rootLength`

@@ -61,22 +61,34 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path)
         created = true;
     }
 
-    bool loaded = path ? m_document->OnOpenDocument(path) : m_document->OnNewDocument();
-    if (!loaded) {
-        if (created)
-            m_document.reset();
-        return nullptr;
-    }
-
+    // The frame is made, hidden, before the document loads, so that its
+    // views can follow a long load as it goes.
+    bool madeFrame = false;
     if (!m_frame) {
         m_frame = CreateNewFrame(m_document.get());
         if (!m_frame) {
             m_document.reset();
             return nullptr;
         }
+        madeFrame = true;
         CWinApp* app = AfxGetApp();
         if (app && !app->m_pMainWnd)
             app->m_pMainWnd = m_frame;
+    }
+
+    bool loaded = path ? m_document->OnOpenDocument(path) : m_document->OnNewDocument();
+    if (!loaded) {
+        if (madeFrame) {
+            CWinApp* app = AfxGetApp();
+            if (app && app->m_pMainWnd == m_frame)
+                app->m_pMainWnd = nullptr;
+            m_frame->m_docTemplate = nullptr;
+            m_frame->DestroyWindow();
+            m_frame = nullptr;
+        }
+        if (created)
+            m_document.reset();
+        return nullptr;
     }
     m_frame->InitialUpdateFrame(m_document.get(), true);
     return m_document.get();

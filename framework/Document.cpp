@@ -33,6 +33,15 @@ bool CDocument::OnOpenDocument(const char* path)
 
 void CDocument::Serialize(CFile&) {}
 
+void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    // Copy: a view's update may change the list of views.
+    std::vector<CView*> views = m_views;
+    for (CView* view : views)
+        if (view != sender)
+            view->OnUpdate(sender, hint, hintObject);
+}
+
 void CDocument::AddView(CView* view)
 {
     if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())

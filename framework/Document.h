@@ -24,6 +24,8 @@ public:
     const std::string& GetTitle() const { return m_title; }
     virtual void SetTitle(const std::string& title) { m_title = title; }
 
+    // Tells every view but `sender` that the document changed.
+    void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
     void AddView(CView* view);
     void RemoveView(CView* view);
     const std::vector<CView*>& GetViews() const { return m_views; }

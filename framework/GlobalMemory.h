@@ -52,3 +52,31 @@ private:
     HGLOBAL m_block;
     T* m_pointer;
 };
+
+// Memory of its own pages, freed with its owner. A read into a buffer that
+// starts on a page goes to the drive in whole requests; one that starts
+// inside a page is split at every page run.
+class PageBlock {
+public:
+    PageBlock() = default;
+    PageBlock(const PageBlock&) = delete;
+    PageBlock& operator=(const PageBlock&) = delete;
+    ~PageBlock() { Free(); }
+
+    bool Allocate(SIZE_T bytes)
+    {
+        Free();
+        m_pages = static_cast<char*>(::VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        return m_pages != nullptr;
+    }
+    void Free()
+    {
+        if (m_pages)
+            ::VirtualFree(m_pages, 0, MEM_RELEASE);
+        m_pages = nullptr;
+    }
+    char* Get() const { return m_pages; }
+
+private:
+    char* m_pages = nullptr;
+};

@@ -15,6 +15,12 @@ public:
         return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
     }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
+    void SetItemData(int index, DWORD_PTR data) { SendMessage(LB_SETITEMDATA, index, static_cast<LPARAM>(data)); }
+    // LB_ERR for an index that names no item.
+    DWORD_PTR GetItemData(int index) const
+    {
+        return static_cast<DWORD_PTR>(::SendMessageA(m_hWnd, LB_GETITEMDATA, index, 0));
+    }
     // Reserves room for `items` more items holding `bytes` of text in all.
     void InitStorage(size_t items, size_t bytes)
     {

@@ -18,8 +18,10 @@ public:
     CFrameWnd* GetParentFrame() const;
 
     virtual void OnDraw(CDC* dc) = 0;
-    virtual void OnInitialUpdate() { OnUpdate(nullptr); }
-    virtual void OnUpdate(CView*) { Invalidate(); }
+    virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+    // The document changed; `hint` and `hintObject` say what, as its
+    // UpdateAllViews was told.
+    virtual void OnUpdate(CView* /*sender*/, LPARAM /*hint*/, CObject* /*hintObject*/) { Invalidate(); }
     // The frame's active view changed, or the frame was activated again
     // (then activated and deactivated view are both this view).
     virtual void OnActivateView(bool activate, CView* activated, CView* deactivated);

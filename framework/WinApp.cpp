@@ -107,22 +107,6 @@ void CWinApp::OnFileNew()
         m_docTemplate->OpenDocumentFile(nullptr);
 }
 
-void CWinApp::OnFileOpen()
-{
-    if (!m_docTemplate)
-        return;
-    char path[MAX_PATH] = {};
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
-    ofn.lpstrFilter = "All Files (*.*)\0*.*\0";
-    ofn.lpstrFile = path;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (::GetOpenFileNameA(&ofn))
-        m_docTemplate->OpenDocumentFile(path);
-}
-
 void CWinApp::OnAppExit()
 {
     if (m_pMainWnd)

@@ -38,7 +38,6 @@ public:
 
     // The framework's commands, for the application's message map.
     void OnFileNew();
-    void OnFileOpen();
     void OnAppExit();
 
     CWnd* m_pMainWnd = nullptr;

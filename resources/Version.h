@@ -7,3 +7,6 @@
 #define VORNE_PRODUCT_NAME "Vorne Install"
 #define VORNE_COMPANY_NAME "Vorne Software"
 #define VORNE_COPYRIGHT "Copyright (C) 1998-2026 Vorne Software"
+// Where the maker is found: the About box's last two lines.
+#define VORNE_WEB_ADDRESS "http://www.vorne.example/"
+#define VORNE_SUPPORT_ADDRESS "support@vorne.example"

@@ -1,5 +1,7 @@
 #include "screens/InstallView.h"
 
+#include <algorithm>
+
 #include "actions/CdRootSource.h"
 #include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
@@ -41,31 +43,55 @@ int CInstallView::OnCreate(LPCREATESTRUCTA cs)
     return 0;
 }
 
+void CInstallView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    if (auto* arrived = dynamic_cast<CRecordsArrived*>(hintObject); arrived && hint == kHintRecordsArrived) {
+        ListRecords(arrived->records, arrived->expected);
+        return;
+    }
+    CPictureView::OnUpdate(sender, hint, hintObject);
+}
+
+void CInstallView::ListRecords(const std::vector<ProgramRecord>& records, size_t expected)
+{
+    if (!m_programList.GetSafeHwnd() || records.size() <= m_listed)
+        return;
+    if (!m_fillingList) {
+        // A list that repaints, and grows its storage, on every item takes
+        // many times as long on a large CD. Its text is guessed from the
+        // names at hand.
+        size_t textBytes = 0;
+        for (size_t i = m_listed; i < records.size(); ++i)
+            textBytes += records[i].Name.size() + 1;
+        size_t more = std::max(expected, records.size()) - m_listed;
+        m_programList.SetRedraw(false);
+        m_programList.InitStorage(more, textBytes / (records.size() - m_listed) * more);
+        m_fillingList = true;
+    }
+    // Each item keeps its record's index: the list sorts by the locale's
+    // collation, which need not be the catalog's order.
+    for (; m_listed < records.size(); ++m_listed) {
+        int position = m_programList.AddString(records[m_listed].Name);
+        if (position >= 0)
+            m_programList.SetItemData(position, m_listed);
+    }
+}
+
 void CInstallView::OnInitialUpdate()
 {
     CInstallDoc* doc = GetDocument();
     if (!doc || !m_programList.GetSafeHwnd())
         return;
-    // The framework repeats the initial update on New and Open: start over,
-    // so each program is listed once.
-    m_programList.ResetContent();
-    m_recordAt.clear();
-    m_openedPosition = -1;
-    // A list that repaints, and grows its storage, on every item takes
-    // many times as long on a large CD.
-    size_t textBytes = 0;
-    for (const ProgramRecord& program : doc->Programs)
-        textBytes += program.Name.size() + 1;
-    m_programList.SetRedraw(false);
-    m_programList.InitStorage(doc->Programs.size(), textBytes);
-    m_recordAt.reserve(doc->Programs.size());
-    for (size_t i = 0; i < doc->Programs.size(); ++i) {
-        int position = m_programList.AddString(doc->Programs[i].Name);
-        if (position >= 0 && static_cast<size_t>(position) <= m_recordAt.size())
-            m_recordAt.insert(m_recordAt.begin() + position, i);
+    // The picture lies after the catalog on the disc: read it now.
+    ReadBackground();
+    // The framework repeats the initial update on New and Open, with the
+    // records it has: each is listed once, while the catalog was read or now.
+    ListRecords(doc->Programs, doc->Programs.size());
+    if (m_fillingList) {
+        m_programList.SetRedraw(true);
+        m_programList.Invalidate();
+        m_fillingList = false;
     }
-    m_programList.SetRedraw(true);
-    m_programList.Invalidate();
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(doc->CatalogTitle);
     // Named only now: the catalog has chosen the language.
@@ -120,14 +146,17 @@ void CInstallView::OnListDoubleClick()
     // letters or Shift select a range. The caret is the item double-clicked,
     // or the one Enter was pressed on.
     int position = m_programList.GetCaretIndex();
-    if (m_programList.GetCount() <= 0 || position < 0 || static_cast<size_t>(position) >= m_recordAt.size())
+    if (m_programList.GetCount() <= 0 || position < 0)
+        return;
+    DWORD_PTR record = m_programList.GetItemData(position);
+    if (record == static_cast<DWORD_PTR>(LB_ERR) || record >= doc->Programs.size())
         return;
     // The list shows, when the user comes back, the one program that opened.
     m_programList.SelectOnly(position);
     m_openedPosition = position;
     // Every entry is the index of a record of this document, which keeps
     // its records from the first New on.
-    doc->SelectedIndex = static_cast<int32_t>(m_recordAt[static_cast<size_t>(position)]);
+    doc->SelectedIndex = static_cast<int32_t>(record);
     SwitchScreen(kProgramScreen);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "catalog/ProgramRecord.h"
+
 #include "controls/ColorListBox.h"
 #include "imaging/PictureButton.h"
 #include "screens/PictureView.h"
@@ -19,6 +21,8 @@ public:
     // Fills the list from the document, each name once, and makes the
     // catalog title the main window's caption.
     void OnInitialUpdate() override;
+    // Lists the records that came while the catalog was read.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     bool PreTranslateMessage(MSG* msg) override;
 
 protected:
@@ -29,12 +33,15 @@ protected:
     void OnExit();
 
 private:
+    // Adds the records from the first not yet listed; `expected` is the
+    // most there will be, to reserve the list's room once.
+    void ListRecords(const std::vector<ProgramRecord>& records, size_t expected);
+
     CColorListBox m_programList;
-    // The record of each list position: the list sorts by the locale's
-    // collation, which need not be the catalog's order. Kept here rather
-    // than as the items' data, which costs a message per item (about 26 ms
-    // for 30,000 programs under Wine).
-    std::vector<size_t> m_recordAt;
+    // The records listed so far, from the first, and whether the list is
+    // being filled with its redraw held off.
+    size_t m_listed = 0;
+    bool m_fillingList = false;
     // The list position opened last, -1 before the first.
     int m_openedPosition = -1;
     CPictureButton m_exitButton;

@@ -19,10 +19,23 @@ CInstallDoc* CPictureView::GetDocument() const { return dynamic_cast<CInstallDoc
 
 int CPictureView::OnCreate(LPCREATESTRUCTA cs)
 {
-    if (CView::OnCreate(cs) == -1)
-        return -1;
+    return CView::OnCreate(cs);
+}
+
+void CPictureView::ReadBackground()
+{
+    if (m_backgroundRead)
+        return;
     m_background.Load(m_backgroundPath);
-    return 0;
+    m_backgroundRead = true;
+    PlaceControls();
+}
+
+void CPictureView::PlaceControls()
+{
+    POINT origin = Origin();
+    for (const PlacedControl& placed : m_placed)
+        placed.control->MoveWindow(PlaceAt(origin, placed.placement));
 }
 
 POINT CPictureView::Origin() const
@@ -54,9 +67,9 @@ void CPictureView::OnDraw(CDC* dc)
 
 void CPictureView::OnSize(UINT, int, int)
 {
-    POINT origin = Origin();
-    for (const PlacedControl& placed : m_placed)
-        placed.control->MoveWindow(PlaceAt(origin, placed.placement));
+    // Before its picture is read a screen has no corner to place from.
+    if (m_backgroundRead)
+        PlaceControls();
 }
 
 void CPictureView::SwitchScreen(int screen)

@@ -26,9 +26,13 @@ protected:
     // `backgroundPath` is relative to the CD root.
     explicit CPictureView(const char* backgroundPath) : m_backgroundPath(backgroundPath) {}
 
-    // Joins the document and loads the background; a screen's own creation
-    // runs this first and then makes its controls.
+    // Joins the document; a screen's own creation runs this first and then
+    // makes its controls.
     int OnCreate(LPCREATESTRUCTA cs);
+    // Reads the background picture, once, and places the controls from its
+    // corner. The catalog screen reads it only after the catalog, which
+    // lies before it on the disc.
+    void ReadBackground();
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSize(UINT type, int width, int height);
 
@@ -54,6 +58,8 @@ protected:
     static void NameButton(CWnd& button, unsigned textId);
 
 private:
+    void PlaceControls();
+
     struct PlacedControl {
         CWnd* control;
         Placement placement;
@@ -61,5 +67,6 @@ private:
 
     const char* m_backgroundPath;
     CDibImage m_background;
+    bool m_backgroundRead = false;
     std::vector<PlacedControl> m_placed;
 };

@@ -37,6 +37,7 @@ int Progview::OnCreate(LPCREATESTRUCTA cs)
     ChangeToCdRoot();  // the picture paths are relative
     if (CPictureView::OnCreate(cs) == -1)
         return -1;
+    ReadBackground();
 
     CreatePictureButton(m_backButton, IDC_BACK, kExitFaces, kBackButton, true);
     CreatePictureButton(m_runButton, IDC_RUN, kRunCdFaces, kRunButton, true);

@@ -11,7 +11,10 @@
 #   scripts/bench.sh --cd-drive  the sample CD's image on a slow CD-ROM drive
 #                                (tests/bench/slowcd.py): what each step of a
 #                                user reads from it, and how long a 52x and a
-#                                4x drive take for that (about a minute)
+#                                4x drive take for that; then start-ups of a
+#                                100,000-record catalog from a drive that
+#                                takes a 52x drive's time for real, against
+#                                that time for the catalog (about 2 minutes)
 #
 # BENCH_BUILD=FOLDER takes the programs from a build folder made beforehand
 # instead of building build/win32. With --cd-drive, CD_DELAY=52x (or 4x) has
@@ -101,7 +104,59 @@ cd_drive() {
   wine "$bench" cd-drive "$(winepath -w "$dir/cd")" "$(winepath -w "$log")" || status=$?
   /usr/bin/python3 "$slowcd" report "$log"
   echo "($((SECONDS - started)) s)"
-  return "$status"
+  [ "$status" -eq 0 ] || return "$status"
+  cd_drive_serve_stop
+  cd_drive_large
+}
+
+# Lets the drive go, so that another image can be served.
+cd_drive_serve_stop() {
+  wineserver -k 2>/dev/null || true
+  fusermount -u "$slowcd_mount" 2>/dev/null || fusermount -uz "$slowcd_mount" 2>/dev/null || true
+  kill "$slowcd_pid" 2>/dev/null || true
+  wait "$slowcd_pid" 2>/dev/null || true
+  slowcd_pid=""
+  wine_env_warm_up "$build/tests/unit_tests.exe" --gtest_list_tests
+}
+
+# A catalog of 100,000 records with the sample CD's pictures, on a drive
+# that reads at a 52x drive's pace: the start-up against the drive's time
+# for the catalog. Made with xorriso alone, as cdcheck would rightly find
+# every program missing.
+cd_drive_large() {
+  local dir="$WINE_ENV_DIR/slowcd-large" count=100000
+  local log="$build/cd-drive-large.log"
+  local slowcd="$root/tests/bench/slowcd.py"
+  local started=$SECONDS
+  mkdir -p "$dir/cd"
+  local made
+  made=$(wine "$bench" make-cd "$(winepath -w "$root/build/sample-cd")" "$(winepath -w "$dir")" "$count" |
+    tr -d '\r')
+  made=$(winepath -u "$made")
+  cp "$build/install.exe" "$made/install.exe"
+  # What the start reads lies first, in its order, as cdimage.sh lays it out.
+  local order=() weight=100 file
+  for file in install.exe INSTALL.DAT images/screen1.bmp images/spainsX.BMP images/spaexiU.BMP \
+    images/spaexiD.BMP images/spaexiX.BMP; do
+    [ -e "$made/$file" ] && order+=(-find "/$file" -exec sort_weight "$weight" --)
+    weight=$((weight - 1))
+  done
+  rm -f "$dir/large.iso"
+  xorriso -report_about WARNING -outdev "$dir/large.iso" -volid LARGE -joliet on -rockridge off \
+    -map "$made" / "${order[@]}" -commit >"$dir/xorriso.txt" 2>&1 || { cat "$dir/xorriso.txt" >&2; exit 1; }
+  slowcd_mount="$dir/cd"
+  /usr/bin/python3 "$slowcd" serve "$dir/large.iso" "$dir/cd" "$log" --delay 52x 2>"$dir/slowcd.txt" &
+  slowcd_pid=$!
+  local i
+  for i in $(seq 100); do
+    mountpoint -q "$dir/cd" && break
+    sleep 0.1
+  done
+  mountpoint -q "$dir/cd" || { cat "$dir/slowcd.txt" >&2; echo "bench: slowcd.py did not mount the image" >&2; exit 1; }
+  echo "Start-up of $count records from a 52x drive (log: $log):"
+  wine "$bench" cd-start "$(winepath -w "$dir/cd")" "$count" --runs 3 | tr -d '\r'
+  /usr/bin/python3 "$slowcd" report-starts "$log"
+  echo "($((SECONDS - started)) s)"
 }
 
 if [ "$mode" = cd-drive ]; then

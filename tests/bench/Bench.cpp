@@ -14,6 +14,8 @@
 //   bench.exe make-tree SAMPLE_CD WORK FILES BYTES
 //   bench.exe copy INSTALL_EXE WORK [--runs N] [--cp-ms MS]
 //   bench.exe cd-drive MOUNT LOG [--row N] [--quiet-ms MS]
+//   bench.exe make-cd SAMPLE_CD WORK COUNT
+//   bench.exe cd-start MOUNT COUNT [--runs N]
 
 #include <windows.h>
 #include <psapi.h>
@@ -922,6 +924,31 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
     return 0;
 }
 
+// Start-ups of a large catalog from the drive, each from mark L<run> to
+// L<run>-shown when the list holds all `count` programs; slowcd.py compares
+// that with the drive's time for the catalog's reads.
+int CdDriveStarts(const std::string& mount, int count, int runs)
+{
+    RegistryValue driveType(HKEY_LOCAL_MACHINE, "Software\\Wine\\Drives", "d:", KEY_WOW64_64KEY);
+    if (!driveType.Set("cdrom"))
+        Fail("cannot set the drive type of D: in the registry");
+    DriveMapping mapping(mount, DRIVE_CDROM, 'D');
+    const std::string drive = mapping.Root();
+    if (drive.empty() || ::GetDriveTypeA(drive.c_str()) != DRIVE_CDROM)
+        Fail("cannot map " + mount + " as CD-ROM drive D:");
+    WriteRegister(count);
+    for (int run = 1; run <= runs; ++run) {
+        const std::string step = "L" + std::to_string(run);
+        MarkStep(drive, step);
+        Program program(Join(drive, "install.exe"), drive);
+        double took = program.TimeToListed(count);
+        MarkStep(drive, step + "-shown");
+        printf("run %d: %d programs listed %.2f s after the start\n", run, count, took);
+        fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string SelfPath()
@@ -975,7 +1002,17 @@ int main(int argc, char** argv)
         return CopyAndDelete(args[1], args[2], runs, cpMs);
     if (command == "cd-drive" && args.size() == 3)
         return CdDriveSteps(args[1], args[2], row, static_cast<DWORD>(quietMs));
+    if (command == "make-cd" && args.size() == 4) {
+        size_t catalogBytes = 0;
+        std::string root = MakeCatalogCd(args[2], atoi(args[3].c_str()), catalogBytes);
+        CopySamplePictures(args[1], root);
+        printf("%s\n", root.c_str());
+        return 0;
+    }
+    if (command == "cd-start" && args.size() == 3)
+        return CdDriveStarts(args[1], atoi(args[2].c_str()), runs);
     Fail("usage: startup EXE SAMPLE_CD WORK COUNT... | fill COUNT FILE | switch EXE SAMPLE_CD | pictures WORK | "
-         "make-tree SAMPLE_CD WORK FILES BYTES | copy EXE WORK | cd-drive MOUNT LOG; options --runs N --trips N --cp-ms MS "
+         "make-tree SAMPLE_CD WORK FILES BYTES | copy EXE WORK | cd-drive MOUNT LOG | make-cd SAMPLE_CD WORK COUNT | "
+         "cd-start MOUNT COUNT; options --runs N --trips N --cp-ms MS "
          "--row N --quiet-ms MS");
 }

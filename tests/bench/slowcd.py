@@ -3,19 +3,26 @@
 
   slowcd.py serve IMAGE MOUNT LOG [--delay 52x|4x]
   slowcd.py report LOG
+  slowcd.py report-starts LOG
 
 `serve` mounts the files of an ISO image read-only through FUSE, each at its
 address on the disc, with direct_io so that every read reaches it. One read
 at a time: the drive has one head. Every open and read goes into LOG with its
 block (2 KiB) on the disc, after a table of the disc's files; a lookup of
 "/.step-NAME" goes in as a mark and finds nothing. With --delay the reads
-take that drive's time for real.
+take that drive's time for real; between requests the drive reads on into a
+buffer of 128 KB, as drives do, so that the server's own time between two
+requests costs a reader nothing.
 
 `report` reads the marks the driver left (NAME, NAME-shows-PATH for each
 file the step's screen shows, with '~' for '\\', NAME-shown, NAME-end) and
 prints, per step, the reads of the files its screen shows and, apart, every
 other read of the step, with the time a 52x and a 4x drive would take. A
 program's screenshot and description are the files under a DATA folder.
+
+`report-starts` reads the marks L1, L1-shown, L2, ... of start-ups of a
+large catalog and prints, for each, the time from the catalog's open to the
+list filled, against the time the drive took for the catalog's reads.
 """
 import errno
 import os
@@ -30,6 +37,8 @@ BLOCK = 2048
 # seeks in 150 to 250 ms.
 DRIVES = {"52x": (0.100, 7.8e6), "4x": (0.200, 600e3)}
 EXE = "/install.exe"
+# The drive's read-ahead buffer in bytes; drives of 52x have 128 KB or more.
+BUFFER = 128 * 1024
 MARK = "/.step-"
 
 
@@ -90,7 +99,7 @@ def serve(image, mount, log_path, delay):
     log = open(log_path, "w", buffering=1)
     drive = threading.Lock()
     started = time.monotonic()
-    state = {"head": None}
+    state = {"head": None, "done": 0.0}
     marked = set()  # Wine looks a missing name up more than once
     seek_time, rate = DRIVES[delay] if delay else (0, 0)
 
@@ -143,13 +152,25 @@ def serve(image, mount, log_path, delay):
                 return b""
             start = block * BLOCK + offset
             with drive:
+                # The drive's time runs from when it takes the request, and
+                # covers this server's own work, so that reads go at its rate.
+                # Between two requests a drive reads on into its buffer: a
+                # read that follows the last one finds up to BUFFER bytes of
+                # it there, as much as the drive read while it waited.
+                taken = time.monotonic()
                 seek = seeks_to(state["head"], start, start + size)
                 state["head"] = start + size
-                if delay:
-                    time.sleep((seek_time if seek else 0) + size / rate)
                 disc.seek(start)
                 data = disc.read(size)
                 note("read", start // BLOCK, offset, size, int(seek), real)
+                if delay:
+                    if seek:
+                        due = taken + seek_time + size / rate
+                    else:
+                        buffered = min(BUFFER, max(0.0, taken - state["done"]) * rate)
+                        due = taken + max(0.0, size - buffered) / rate
+                    time.sleep(max(0.0, due - time.monotonic()))
+                    state["done"] = max(due, time.monotonic())
             return data
 
         def statfs(self, path):
@@ -333,6 +354,55 @@ def report(log_path):
           "addresses on this disc")
 
 
+def report_starts(log_path, drive="52x"):
+    marks, events = {}, []
+    head = None
+    with open(log_path) as log:
+        for line in log:
+            fields = line.rstrip("\n").split("\t")
+            at, kind = float(fields[0]), fields[1]
+            if kind == "mark":
+                marks.setdefault(fields[2], len(events))
+                events.append((at, "mark", fields[2]))
+            elif kind == "open":
+                events.append((at, "open", fields[4]))
+            elif kind == "read":
+                path, block, offset, size = fields[6], int(fields[2]), int(fields[3]), int(fields[4])
+                start = block * BLOCK + offset % BLOCK
+                seek = seeks_to(head, start, start + size)
+                head = start + size
+                events.append((at, "read", path, size, int(seek)))
+    seek_time, rate = DRIVES[drive]
+    ratios = []
+    run = 1
+    while "L%d" % run in marks and "L%d-shown" % run in marks:
+        first, last = marks["L%d" % run], marks["L%d-shown" % run]
+        opened = None
+        seeks = size = 0
+        for event in events[first + 1:last]:
+            if event[2].lower() != "/install.dat":
+                continue
+            if event[1] == "open" and opened is None:
+                opened = event[0]
+            elif event[1] == "read":
+                seeks += event[4]
+                size += event[3]
+        if opened is None:
+            print("run %d: the catalog was not read" % run)
+        else:
+            took = events[last][0] - opened
+            drive_time = seeks * seek_time + size / rate
+            ratios.append(took / drive_time)
+            print("run %d: %s from the catalog's open to the list filled (%s from the start); the drive's "
+                  "time for its %d bytes in %d seeks: %s; ratio %.2f" %
+                  (run, seconds(took), seconds(events[last][0] - events[first][0]), size, seeks,
+                   seconds(drive_time), ratios[-1]))
+        run += 1
+    if ratios:
+        ratios.sort()
+        print("median ratio %.2f (goal <= 1.10)" % ratios[len(ratios) // 2])
+
+
 def main(argv):
     if len(argv) >= 4 and argv[0] == "serve":
         delay = None
@@ -343,6 +413,8 @@ def main(argv):
         serve(argv[1], argv[2], argv[3], delay)
     elif len(argv) == 2 and argv[0] == "report":
         report(argv[1])
+    elif len(argv) == 2 and argv[0] == "report-starts":
+        report_starts(argv[1])
     else:
         sys.exit(__doc__)
 

@@ -184,19 +184,6 @@ HWND FocusOf(HWND window)
     return info.hwndFocus;
 }
 
-bool ChooseFileInDialog(HWND dialog, const std::string& path)
-{
-    HWND name = nullptr;
-    for (HWND child : ChildWindows(dialog))
-        if (lstrcmpiA(WindowClass(child).c_str(), "Edit") == 0)
-            name = child;
-    if (!name)
-        return false;
-    std::wstring file(path.begin(), path.end());
-    ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-    return PressButton(::GetDlgItem(dialog, IDOK));
-}
-
 namespace {
 
 // Reads tree-view items of another process: the item structure and its

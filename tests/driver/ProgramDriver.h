@@ -88,8 +88,6 @@ void DoubleClickListItem(HWND list, int index);
 void PostKey(HWND window, UINT virtualKey);
 // The window that has the keyboard focus in `window`'s thread.
 HWND FocusOf(HWND window);
-// Answers an open file dialog with `path` and presses its OK button.
-bool ChooseFileInDialog(HWND dialog, const std::string& path);
 // Chooses a folder in the shell's folder browser that is up, as a user
 // would (expanding the tree to it), and presses OK. False when the folder
 // was not found in the tree.

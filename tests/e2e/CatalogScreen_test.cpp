@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "driver/ScreenCd.h"
+#include "resources/Version.h"
 
 namespace {
 
@@ -197,7 +199,7 @@ TEST_F(CatalogScreen, DoubleClickInAnEmptyListDoesNothing)
     EXPECT_TRUE(IsWindowVisible(s.list));
 }
 
-TEST_F(CatalogScreen, SecondNewOrOpenListsEachProgramOnce)
+TEST_F(CatalogScreen, SecondNewListsEachProgramOnceAndOpenDoesNothing)
 {
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
@@ -219,14 +221,37 @@ TEST_F(CatalogScreen, SecondNewOrOpenListsEachProgramOnce)
     TypeKey(s.main, 'N', true);
     expectListedOnce();
 
-    // Open reads nothing from the chosen file but updates the views again.
-    PostMessageA(s.main, WM_COMMAND, 57601, 0);  // the file dialog runs inside the command
-    HWND dialog = program.WaitForDialog();
-    ASSERT_NE(dialog, nullptr);
+    // Ctrl+O offers no file and keeps the list and its selection; a key
+    // whose effect shows comes after it, as typed keys are handled in turn.
+    TypeKey(s.main, VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCARETINDEX, 0, 0) == 1; }));
     retitle();
-    ASSERT_TRUE(ChooseFileInDialog(dialog, cd.PathOf("INSTALL.DAT")));
-    ASSERT_TRUE(program.WaitForNoDialog());
-    expectListedOnce();
+    TypeKey(s.main, 'O', true);
+    TypeKey(s.main, VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCARETINDEX, 0, 0) == 2; }));
+    EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "Ctrl+O showed a dialog";
+    EXPECT_EQ(WindowText(s.main), "(the test's title)") << "Ctrl+O updated the screens";
+    EXPECT_EQ(ListBoxItems(s.list), before);
+    EXPECT_EQ(SendMessageW(s.list, LB_GETSEL, 2, 0), 1) << "the selection moved with the caret";
+}
+
+TEST_F(CatalogScreen, AboutBoxGivesTheMakersWebAndSupportAddresses)
+{
+    ProgramDriver program(cd.Root());
+    Screens s = FindScreens(program);
+    ASSERT_NE(s.list, nullptr);
+    PostMessageA(s.main, WM_COMMAND, 57664, 0);  // Help > About; the box runs inside the command
+    HWND about = program.WaitForDialogTitled("About Install");
+    ASSERT_NE(about, nullptr);
+    std::vector<std::string> lines;
+    for (HWND child : ChildWindows(about))
+        lines.push_back(WindowText(child));
+    auto shows = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(shows("Web: " VORNE_WEB_ADDRESS));
+    EXPECT_TRUE(shows("Support: " VORNE_SUPPORT_ADDRESS));
+    EXPECT_TRUE(shows(VORNE_COPYRIGHT));
+    PressButton(GetDlgItem(about, IDOK));
+    EXPECT_TRUE(program.WaitForNoDialog());
 }
 
 TEST_F(CatalogScreen, ExitButtonEndsTheProgram)

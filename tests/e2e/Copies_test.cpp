@@ -5,6 +5,7 @@
 
 #include "common/DriveMapping.h"
 #include "common/HostPath.h"
+#include "common/RegistryValue.h"
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 
@@ -187,6 +188,65 @@ protected:
     CdFixture cd;
 };
 
+// The digits of a figure the copy dialog shows, whatever parts their groups.
+uint64_t ShownKilobytes(const std::string& figure)
+{
+    std::string digits;
+    for (char c : figure)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits.empty() ? 0 : std::stoull(digits);
+}
+
+// Whether `figure` is `digits` grouped from the right in groups of
+// `first`, then of `next`, parted by `separator`, and " KB".
+bool GroupedAs(const std::string& figure, char separator, size_t first, size_t next)
+{
+    std::string digits = std::to_string(ShownKilobytes(figure)), expected;
+    size_t group = first, inGroup = 0;
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (inGroup == group) {
+            expected.insert(expected.begin(), separator);
+            inGroup = 0;
+            group = next;
+        }
+        expected.insert(expected.begin(), digits[i]);
+        ++inGroup;
+    }
+    return figure == expected + " KB";
+}
+
+TEST_F(Copies, TheDialogsFiguresGroupTheirDigitsAsTheUsersLocaleDoes)
+{
+    // The regional settings of the user, which a start reads.
+    const struct {
+        const char* thousands;
+        const char* grouping;
+        const char* required;  // 1,500,000 bytes
+        size_t first, next;    // the groups of the free space
+    } rows[] = {
+        {",", "3;0", "1,464 KB", 3, 3},
+        {".", "3;0", "1.464 KB", 3, 3},
+        {"'", "3;2;0", "1'464 KB", 3, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("separator ") + row.thousands + ", grouping " + row.grouping);
+        RegistryValue thousands(HKEY_CURRENT_USER, "Control Panel\\International", "sThousand");
+        RegistryValue grouping(HKEY_CURRENT_USER, "Control Panel\\International", "sGrouping");
+        ASSERT_TRUE(thousands.Set(row.thousands));
+        ASSERT_TRUE(grouping.Set(row.grouping));
+        Open(Alpha);
+        PressButton(Button(kCopy));
+        HWND dialog = program->WaitForDialogTitled(kCopyDialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1010)), row.required);
+        std::string available = WindowText(GetDlgItem(dialog, 1011));
+        EXPECT_TRUE(GroupedAs(available, row.thousands[0], row.first, row.next)) << available;
+        Answer(dialog, "Cancel");
+        program.reset();
+    }
+}
+
 TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
 {
     Open(Alpha);
@@ -196,7 +256,7 @@ TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, 1013)), "A Alpha");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), "C:\\VTALPHA");
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1010)), "1464 KB");
+    EXPECT_EQ(ShownKilobytes(WindowText(GetDlgItem(dialog, 1010))), 1464u);
     std::string available = WindowText(GetDlgItem(dialog, 1011));
     EXPECT_EQ(available.substr(available.size() - 3), " KB") << available;
     Answer(dialog);
@@ -300,7 +360,7 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
     }));
     ASSERT_TRUE(ChooseFolderInBrowser(browser, letter, "APPS"));
     ExpectEventually([&] { EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), letter + "\\APPS"); });
-    uint64_t shown = std::stoull(WindowText(GetDlgItem(dialog, 1011)));
+    uint64_t shown = ShownKilobytes(WindowText(GetDlgItem(dialog, 1011)));
     uint64_t free = FreeKilobytes(drive.Root());
     EXPECT_LE(shown > free ? shown - free : free - shown, 1024u) << "shown " << shown << " KB, free " << free;
     EXPECT_GT(shown > FreeKilobytes("C:\\") ? shown - FreeKilobytes("C:\\") : FreeKilobytes("C:\\") - shown, 1024u)
@@ -318,7 +378,7 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
     auto nearer = [](uint64_t shown, uint64_t self, uint64_t other) {
         return (shown > self ? shown - self : self - shown) < (shown > other ? shown - other : other - shown);
     };
-    auto shownNow = [&] { return std::stoull("0" + WindowText(GetDlgItem(dialog, 1011))); };
+    auto shownNow = [&] { return ShownKilobytes(WindowText(GetDlgItem(dialog, 1011))); };
     type("C:\\VTALPHA");
     ExpectEventually([&] {
         EXPECT_TRUE(nearer(shownNow(), FreeKilobytes("C:\\"), FreeKilobytes(drive.Root())))

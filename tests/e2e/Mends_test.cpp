@@ -12,7 +12,7 @@ const char kTwoPrograms[] =
 
 }  // namespace
 
-TEST(Mends, SaveAfterOpenLeavesTheFileAsItWas)
+TEST(Mends, OpenAndSaveOfferNoFileAndWriteNothing)
 {
     CdFixture cd;
     cd.Write("INSTALL.DAT", kTwoPrograms);
@@ -23,19 +23,15 @@ TEST(Mends, SaveAfterOpenLeavesTheFileAsItWas)
     ASSERT_NE(s.list, nullptr);
     program.Settle();
 
-    TypeKey(s.main, 'O', true);
-    HWND dialog = program.WaitForDialog();
-    ASSERT_NE(dialog, nullptr);
     std::string path = cd.PathOf("NOTES.TXT");
-    ASSERT_TRUE(ChooseFileInDialog(dialog, path));
-    ASSERT_TRUE(program.WaitForNoDialog());
 
-    // Save, then a key whose effect shows: typed keys are handled in turn,
-    // so once the list has moved, Save has been handled.
+    // Open and Save, then a key whose effect shows: typed keys are handled
+    // in turn, so once the list has moved, both have been handled.
+    TypeKey(s.main, 'O', true);
     TypeKey(s.main, 'S', true);
     TypeKey(s.main, VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(s.list, LB_GETCARETINDEX, 0, 0) == 1; }));
-    EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "Save showed a dialog";
+    EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "Open or Save showed a dialog";
     EXPECT_EQ(ReadFileAt(path), kept);
 }
 

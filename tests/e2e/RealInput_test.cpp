@@ -268,7 +268,8 @@ TEST_F(RealInput, TabOnTheCatalogMovesBetweenTheListAndExitWhichEnterAndSpacePre
         Start();
         HWND exit = ChildById(s.catalogView, 1003);
         ASSERT_NE(exit, nullptr);
-        EXPECT_FALSE(ShowsFocusRectangle(exit, FaceColor("exi", 'U')));
+        // Once painted, Exit shows its face alone: the list has the focus.
+        ExpectEventually([&] { EXPECT_FALSE(ShowsFocusRectangle(exit, FaceColor("exi", 'U'))); });
         struct {
             const char* key;
             HWND focus;

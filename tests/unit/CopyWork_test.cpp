@@ -11,6 +11,7 @@
 #include "copies/CopyPlan.h"
 #include "copies/JournalText.h"
 #include "copies/TreeWork.h"
+#include "framework/NumberText.h"
 #include "resources/Messages.h"
 
 namespace {
@@ -85,6 +86,29 @@ TEST(CopyPlan, Figures)
     EXPECT_EQ(DefaultDestination("C:\\WINDOWS", "CHESS"), "C:\\CHESS");
     EXPECT_EQ(DefaultDestination("e:\\win", "CHESS"), "e:\\CHESS");
     EXPECT_EQ(DefaultDestination("C:\\WINDOWS", "ARCADE\\PACMAN"), "C:\\ARCADE\\PACMAN");
+}
+
+// LOCALE_SGROUPING as NUMBERFMT takes it, and a figure written that way.
+TEST(CopyPlan, FiguresGroupTheirDigitsAsTheLocaleSays)
+{
+    const struct {
+        const char* localeGrouping;
+        UINT grouping;
+    } rows[] = {
+        {"3;0", 3}, {"3;2;0", 32}, {"3", 30}, {"0;0", 0}, {"", 0}, {"3;2", 320}, {"4;0", 4},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(NumberGroupingOf(row.localeGrouping), row.grouping) << '"' << row.localeGrouping << '"';
+    // The figure through the system's GetNumberFormatA: grouped, and no
+    // decimals, whatever the locale's separators are.
+    std::string figure = KilobyteText(uint64_t{75301312} * 1024, LocaleNumberText);
+    std::string digits;
+    for (char c : figure)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    EXPECT_EQ(digits, "75301312") << figure;
+    EXPECT_GT(figure.size(), std::string("75301312 KB").size()) << figure;
+    EXPECT_EQ(LocaleNumberText(0), "0");
 }
 
 // The free space as the copy dialog shows it, from what the drive gives as
