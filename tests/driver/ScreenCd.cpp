@@ -135,7 +135,9 @@ void ProgramScreenRun::Open(const std::string& cdRoot, int row)
 {
     program = std::make_unique<ProgramDriver>(cdRoot);
     s = FindScreens(*program);
-    ASSERT_NE(s.list, nullptr);
+    ASSERT_NE(s.list, nullptr) << (program->HasExited()
+                                       ? "install.exe ended with " + std::to_string(program->WaitForExit())
+                                       : std::string("the main window has no list"));
     ASSERT_TRUE(OpenProgram(*program, s, row));
 }
 
