@@ -68,13 +68,38 @@ void CInstallView::ListRecords(const std::vector<ProgramRecord>& records, size_t
         m_programList.InitStorage(more, textBytes / (records.size() - m_listed) * more);
         m_fillingList = true;
     }
-    // Each item keeps its record's index: the list sorts by the locale's
-    // collation, which need not be the catalog's order.
     for (; m_listed < records.size(); ++m_listed) {
         int position = m_programList.AddString(records[m_listed].Name);
-        if (position >= 0)
-            m_programList.SetItemData(position, m_listed);
+        if (position < 0)
+            continue;
+        if (!m_recordsAsItemData && static_cast<size_t>(position) == m_recordAt.size()) {
+            m_recordAt.push_back(m_listed);
+            continue;
+        }
+        if (!m_recordsAsItemData) {
+            // The first name sorted in before the last: from now on each item
+            // keeps its record, as a table of positions would have to move
+            // its whole tail at every such name.
+            for (size_t i = 0; i < m_recordAt.size(); ++i) {
+                size_t item = i < static_cast<size_t>(position) ? i : i + 1;
+                m_programList.SetItemData(static_cast<int>(item), m_recordAt[i]);
+            }
+            m_recordAt = {};
+            m_recordsAsItemData = true;
+        }
+        m_programList.SetItemData(position, m_listed);
     }
+}
+
+size_t CInstallView::RecordAt(int position) const
+{
+    if (position < 0 || position >= m_programList.GetCount())
+        return static_cast<size_t>(-1);
+    if (!m_recordsAsItemData)
+        return static_cast<size_t>(position) < m_recordAt.size() ? m_recordAt[static_cast<size_t>(position)]
+                                                                  : static_cast<size_t>(-1);
+    DWORD_PTR record = m_programList.GetItemData(position);
+    return record == static_cast<DWORD_PTR>(LB_ERR) ? static_cast<size_t>(-1) : static_cast<size_t>(record);
 }
 
 void CInstallView::OnInitialUpdate()
@@ -94,8 +119,11 @@ void CInstallView::OnInitialUpdate()
     }
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(doc->CatalogTitle);
-    // Named only now: the catalog has chosen the language.
+    // Named only now: the catalog has chosen the language. The banner
+    // shows the collection: a screen reader reads it as the CD's title.
     NameButton(m_exitButton, IDS_BUTTON_EXIT);
+    if (m_installPicture.GetSafeHwnd() && m_installPicture.GetWindowText() != doc->CatalogTitle)
+        m_installPicture.SetWindowText(doc->CatalogTitle);
 }
 
 void CInstallView::OnSetFocus(HWND)
@@ -148,8 +176,8 @@ void CInstallView::OnListDoubleClick()
     int position = m_programList.GetCaretIndex();
     if (m_programList.GetCount() <= 0 || position < 0)
         return;
-    DWORD_PTR record = m_programList.GetItemData(position);
-    if (record == static_cast<DWORD_PTR>(LB_ERR) || record >= doc->Programs.size())
+    size_t record = RecordAt(position);
+    if (record >= doc->Programs.size())
         return;
     // The list shows, when the user comes back, the one program that opened.
     m_programList.SelectOnly(position);

@@ -38,10 +38,18 @@ private:
     void ListRecords(const std::vector<ProgramRecord>& records, size_t expected);
 
     CColorListBox m_programList;
+    // The record a list position shows; -1 for none.
+    size_t RecordAt(int position) const;
+
     // The records listed so far, from the first, and whether the list is
     // being filled with its redraw held off.
     size_t m_listed = 0;
     bool m_fillingList = false;
+    // The record of each list position, while every name has sorted in at
+    // the end, as in a catalog in the list's order: no message per item.
+    // Once one has not, each item keeps its record as its data.
+    std::vector<size_t> m_recordAt;
+    bool m_recordsAsItemData = false;
     // The list position opened last, -1 before the first.
     int m_openedPosition = -1;
     CPictureButton m_exitButton;

@@ -8,11 +8,12 @@
 
 namespace {
 
-// Records in the file's order; the list shows them sorted.
+// Records in the file's order; the list shows them sorted. The first two
+// are in the list's order, the third sorts in between them.
 const char kCatalog[] =
     "Screens CD,CD1,4\r\n"
-    "Zebra Paint,ZEBRA,ZEBRA.EXE,,ZEBRA.TXT,ZEBRA.BMP,WIN32,1,yes,,,,,win95run,winntrun,,ZEBRA.EXE\r\n"
     "apple Chess,APPLE,APPLE.EXE,,APPLE.TXT,APPLE.BMP,WIN32,1,yes,,,,,win95run,winntrun,,APPLE.EXE\r\n"
+    "Zebra Paint,ZEBRA,ZEBRA.EXE,,ZEBRA.TXT,ZEBRA.BMP,WIN32,1,yes,,,,,win95run,winntrun,,ZEBRA.EXE\r\n"
     "Mango Mail,MANGO,MANGO.EXE,,MANGO.TXT,MANGO.BMP,WIN32,1,yes,,,,,win95run,winntrun,,MANGO.EXE\r\n"
     "Banana Calc,BANANA,BANANA.EXE,,BANANA.TXT,BANANA.BMP,WIN32,1,yes,,,,,win95run,winntrun,,BANANA.EXE\r\n";
 
@@ -166,7 +167,8 @@ TEST_F(CatalogScreen, ListIsSortedAndADoubleClickOpensThatProgram)
         EXPECT_EQ(ListBoxItems(s.list), std::vector<std::string>(std::begin(kSorted), std::end(kSorted)));
     });
 
-    // The file lists Zebra first; position 0 is still apple's program.
+    // Each position opens its own program, before the name that sorted in
+    // between and after it.
     ASSERT_TRUE(OpenProgram(program, s, 0));
     EXPECT_EQ(WindowText(s.description), "About APPLE\r\n");
     HWND programView = s.programView;
@@ -182,6 +184,9 @@ TEST_F(CatalogScreen, ListIsSortedAndADoubleClickOpensThatProgram)
     ASSERT_TRUE(OpenProgram(program, s, 3));
     EXPECT_EQ(WindowText(s.description), "About ZEBRA\r\n");
     EXPECT_EQ(s.programView, programView);
+    ASSERT_TRUE(GoBack(s));
+    ASSERT_TRUE(OpenProgram(program, s, 1));
+    EXPECT_EQ(WindowText(s.description), "About BANANA\r\n");
 }
 
 TEST_F(CatalogScreen, DoubleClickInAnEmptyListDoesNothing)

@@ -15,6 +15,7 @@ const char kDestination[] = "C:\\VTNAMES";
 const char kRecord[] = "Name Game,VTNAMES,GAME.EXE,,A.TXT,,WIN32,10,yes,,,,,win95run,winntrun,,GAME.EXE\r\n";
 
 constexpr int kExit = 1003;
+constexpr int kBanner = 0;
 constexpr int kRun = 1020;
 constexpr int kCopy = 1001;
 constexpr int kInstall = 1000;
@@ -135,7 +136,8 @@ TEST_P(Names, EveryPictureButtonSaysItsActionInTheCatalogsLanguage)
                                 {kManual, c.manual},
                                 {kBack, c.back}});
     ASSERT_TRUE(GoBack(s));
-    ExpectNames(s.catalogView, {{kExit, c.exit}});
+    // The banner, never enabled, says the CD it shows.
+    ExpectNames(s.catalogView, {{kExit, c.exit}, {kBanner, kTitle}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogs, Names, testing::ValuesIn(kCases),
