@@ -91,6 +91,9 @@ std::string ManualType(const std::string& manualFile);
 std::string RegisteredOpenCommandLine(const std::string& openCommand, const std::string& path);
 
 // The help files that the CD's root may hold.
+constexpr char kHelpFile[] = "VORNE.HLP";
+constexpr char kHelpPageFile[] = "VORNE.HTM";
+constexpr char kHelpTextFile[] = "VORNE.TXT";
 struct HelpFiles {
     bool helpFile = false;  // VORNE.HLP
     bool webPage = false;   // VORNE.HTM

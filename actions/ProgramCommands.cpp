@@ -24,11 +24,6 @@ namespace {
 // Long enough for any browser to show its first window.
 constexpr DWORD kBrowserIdleWaitMs = 30000;
 
-// The CD's help, in its root.
-const char kHelpFile[] = "VORNE.HLP";
-const char kHelpPage[] = "VORNE.HTM";
-const char kHelpText[] = "VORNE.TXT";
-
 // The program of a catalog field in `folder`, as the system would find it
 // there, and nowhere else.
 FoundProgram FindInFolder(const std::string& folder, const std::string& field)
@@ -205,8 +200,8 @@ void ShowManual(const ActionContext& c, std::string& loadedText)
 void ShowHelpContents(CWnd& owner, const std::string& cdRoot)
 {
     ChangeToCdRoot(cdRoot);
-    const std::string webPage = JoinPath(cdRoot, kHelpPage);
-    const std::string text = JoinPath(cdRoot, kHelpText);
+    const std::string webPage = JoinPath(cdRoot, kHelpPageFile);
+    const std::string text = JoinPath(cdRoot, kHelpTextFile);
     HelpFiles files;
     files.helpFile = IsExistingFile(JoinPath(cdRoot, kHelpFile));
     files.webPage = IsExistingFile(webPage);

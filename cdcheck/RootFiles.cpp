@@ -62,9 +62,18 @@ AutorunCheck CheckAutorun(const std::string& bytes)
 
 HelpVerdict JudgeHelpFiles(bool hasHelpFile, bool hasPage, bool hasText)
 {
-    if (hasPage)
-        return HelpVerdict::Shown;
-    if (hasHelpFile)
-        return hasText ? HelpVerdict::WinHelpElseText : HelpVerdict::WinHelpOnly;
-    return hasText ? HelpVerdict::Shown : HelpVerdict::Missing;
+    HelpFiles files;
+    files.helpFile = hasHelpFile;
+    files.webPage = hasPage;
+    files.text = hasText;
+    // Before Vista every choice shows; there, the help file is the one
+    // that may not.
+    switch (ChooseHelp(files, false).way) {
+    case HelpWay::NoHelp: return HelpVerdict::Missing;
+    case HelpWay::HelpFile: return HelpVerdict::WinHelpOnly;
+    case HelpWay::Text: return hasHelpFile ? HelpVerdict::WinHelpElseText : HelpVerdict::Shown;
+    case HelpWay::WebPage:
+    case HelpWay::NoBrowser: break;
+    }
+    return HelpVerdict::Shown;
 }

@@ -1,18 +1,13 @@
 #pragma once
 #include <string>
 
+#include "actions/CommandLines.h"
+
 // What the CD root needs besides the catalog, judged from the files' bytes.
 // Nothing here uses Win32, so it also builds for the host.
 
 constexpr char kStartProgramFile[] = "install.exe";
 constexpr char kAutorunFile[] = "AUTORUN.INF";
-// Help > Help Contents opens the page in the browser on Windows Vista and
-// later, whose WinHelp cannot show the help file, and on every system
-// without a help file; else the help file in WinHelp; else the text in the
-// manual dialog.
-constexpr char kHelpFile[] = "VORNE.HLP";
-constexpr char kHelpPageFile[] = "VORNE.HTM";
-constexpr char kHelpTextFile[] = "VORNE.TXT";
 
 struct AutorunCheck {
     enum Verdict { OpensStartProgram, NoSection, NoOpen, OpensOther };
@@ -29,8 +24,9 @@ struct AutorunCheck {
 // completes.
 AutorunCheck CheckAutorun(const std::string& bytes);
 
-// What Help > Help Contents meets, from which of the three files the root
-// holds.
+// What Help > Help Contents meets on Windows Vista and later, whose WinHelp
+// cannot show the help file (kHelpFile and the others of actions/), from
+// which of the three files the root holds: the program's own choice.
 enum class HelpVerdict {
     Shown,             // on every system
     Missing,           // none of the three
