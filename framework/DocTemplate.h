@@ -26,8 +26,9 @@ public:
                        const CRuntimeClass* frameClass, const CRuntimeClass* viewClass);
     ~CSingleDocTemplate() override;
 
-    // New (path null) or Open. The first call creates the document and then
-    // the frame with its view; later calls reuse both.
+    // New (path null) or Open. The first call creates the document and the
+    // frame with its view, hidden, then loads the document and shows the
+    // frame; later calls reuse both.
     CDocument* OpenDocumentFile(const char* path);
 
     std::string GetDocString(DocStringIndex index) const;

@@ -109,8 +109,8 @@ void CInstallView::OnInitialUpdate()
         return;
     // The picture lies after the catalog on the disc: read it now.
     ReadBackground();
-    // The framework repeats the initial update on New and Open, with the
-    // records it has: each is listed once, while the catalog was read or now.
+    // The framework repeats the initial update on New, with the records it
+    // has: each is listed once, while the catalog was read or now.
     ListRecords(doc->Programs, doc->Programs.size());
     if (m_fillingList) {
         m_programList.SetRedraw(true);
