@@ -60,8 +60,8 @@ wine_env_warm_up "$build/tests/unit_tests.exe" --gtest_list_tests
 # each step read and what that costs on a 52x and on a 4x drive.
 slowcd_pid=""
 slowcd_mount=""
-cd_drive_stop() {
-  # Wine first, so that nothing holds the mount.
+# Lets the drive go: Wine first, so that nothing holds the mount.
+cd_drive_release() {
   wineserver -k 2>/dev/null || true
   if [ -n "$slowcd_mount" ] && mountpoint -q "$slowcd_mount" 2>/dev/null; then
     fusermount -u "$slowcd_mount" 2>/dev/null || fusermount -uz "$slowcd_mount" 2>/dev/null || true
@@ -70,7 +70,30 @@ cd_drive_stop() {
     kill "$slowcd_pid" 2>/dev/null || true
     wait "$slowcd_pid" 2>/dev/null || true
   fi
+  slowcd_pid=""
+}
+
+cd_drive_stop() {
+  cd_drive_release
   wine_env_stop
+}
+
+# cd_drive_serve IMAGE MOUNT LOG [--delay 52x|4x]: serves the image as the
+# drive, and returns once it is mounted. The server's messages go beside
+# the mount.
+cd_drive_serve() {
+  local image=$1 mount=$2 log=$3
+  shift 3
+  local messages="$mount.txt"
+  slowcd_mount="$mount"
+  /usr/bin/python3 "$root/tests/bench/slowcd.py" serve "$image" "$mount" "$log" "$@" 2>"$messages" &
+  slowcd_pid=$!
+  local i
+  for i in $(seq 100); do
+    mountpoint -q "$mount" && break
+    sleep 0.1
+  done
+  mountpoint -q "$mount" || { cat "$messages" >&2; echo "bench: slowcd.py did not mount the image" >&2; exit 1; }
 }
 
 cd_drive() {
@@ -85,16 +108,7 @@ cd_drive() {
   cp "$build/install.exe" "$dir/folder/install.exe"
   CDCHECK_EXE="$build/cdcheck.exe" "$root/scripts/cdimage.sh" "$dir/folder" "$dir/sample.iso" >"$dir/cdimage.txt" 2>&1 ||
     { cat "$dir/cdimage.txt" >&2; exit 1; }
-  slowcd_mount="$dir/cd"
-  /usr/bin/python3 "$slowcd" serve "$dir/sample.iso" "$dir/cd" "$log" ${CD_DELAY:+--delay "$CD_DELAY"} \
-    2>"$dir/slowcd.txt" &
-  slowcd_pid=$!
-  local i
-  for i in $(seq 100); do
-    mountpoint -q "$dir/cd" && break
-    sleep 0.1
-  done
-  mountpoint -q "$dir/cd" || { cat "$dir/slowcd.txt" >&2; echo "bench: slowcd.py did not mount the image" >&2; exit 1; }
+  cd_drive_serve "$dir/sample.iso" "$dir/cd" "$log" ${CD_DELAY:+--delay "$CD_DELAY"}
 
   # bench.exe maps the mount as CD-ROM drive D: (the link, and the drive
   # type in the registry's 64-bit view), as the drive tests do.
@@ -105,18 +119,10 @@ cd_drive() {
   /usr/bin/python3 "$slowcd" report "$log"
   echo "($((SECONDS - started)) s)"
   [ "$status" -eq 0 ] || return "$status"
-  cd_drive_serve_stop
-  cd_drive_large
-}
-
-# Lets the drive go, so that another image can be served.
-cd_drive_serve_stop() {
-  wineserver -k 2>/dev/null || true
-  fusermount -u "$slowcd_mount" 2>/dev/null || fusermount -uz "$slowcd_mount" 2>/dev/null || true
-  kill "$slowcd_pid" 2>/dev/null || true
-  wait "$slowcd_pid" 2>/dev/null || true
-  slowcd_pid=""
+  # The next image on a drive of its own.
+  cd_drive_release
   wine_env_warm_up "$build/tests/unit_tests.exe" --gtest_list_tests
+  cd_drive_large
 }
 
 # A catalog of 100,000 records with the sample CD's pictures, on a drive
@@ -144,15 +150,7 @@ cd_drive_large() {
   rm -f "$dir/large.iso"
   xorriso -report_about WARNING -outdev "$dir/large.iso" -volid LARGE -joliet on -rockridge off \
     -map "$made" / "${order[@]}" -commit >"$dir/xorriso.txt" 2>&1 || { cat "$dir/xorriso.txt" >&2; exit 1; }
-  slowcd_mount="$dir/cd"
-  /usr/bin/python3 "$slowcd" serve "$dir/large.iso" "$dir/cd" "$log" --delay 52x 2>"$dir/slowcd.txt" &
-  slowcd_pid=$!
-  local i
-  for i in $(seq 100); do
-    mountpoint -q "$dir/cd" && break
-    sleep 0.1
-  done
-  mountpoint -q "$dir/cd" || { cat "$dir/slowcd.txt" >&2; echo "bench: slowcd.py did not mount the image" >&2; exit 1; }
+  cd_drive_serve "$dir/large.iso" "$dir/cd" "$log" --delay 52x
   echo "Start-up of $count records from a 52x drive (log: $log):"
   wine "$bench" cd-start "$(winepath -w "$dir/cd")" "$count" --runs 3 | tr -d '\r'
   /usr/bin/python3 "$slowcd" report-starts "$log"

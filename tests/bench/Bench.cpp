@@ -727,6 +727,28 @@ int CopyAndDelete(const std::string& exe, const std::string& work, int runs, dou
 // The drive is served by tests/bench/slowcd.py, which logs every open and
 // read. A lookup of ".step-NAME" goes into that log as a mark (and finds
 // nothing), so the log tells which step read what.
+// The mount as CD-ROM drive D:, as the drive tests make one: the drive
+// type in Wine's registry (its 64-bit view, the one Wine reads) and the
+// link in its mount manager, both undone when it goes.
+class CdRomDrive {
+public:
+    explicit CdRomDrive(const std::string& mount) : m_typeSet(m_type.Set("cdrom")), m_mapping(mount, DRIVE_CDROM, 'D')
+    {
+        if (!m_typeSet)
+            Fail("cannot set the drive type of D: in the registry");
+        if (m_mapping.Root().empty())
+            Fail("cannot map " + mount + " as drive D:");
+        if (::GetDriveTypeA(m_mapping.Root().c_str()) != DRIVE_CDROM)
+            Fail(m_mapping.Root() + " is no CD-ROM drive");
+    }
+    std::string Root() const { return m_mapping.Root(); }
+
+private:
+    RegistryValue m_type{HKEY_LOCAL_MACHINE, "Software\\Wine\\Drives", "d:", KEY_WOW64_64KEY};
+    bool m_typeSet;
+    DriveMapping m_mapping;
+};
+
 void MarkStep(const std::string& drive, const std::string& name)
 {
     ::GetFileAttributesA(Join(drive, ".step-" + name).c_str());
@@ -821,17 +843,8 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
                                                   "Copiar en el disco duro "};
     const std::vector<std::string> deleteReports = {"Delete from hard disk ", " Effacement a partir du disque dur ",
                                                     " Borrar a partir del disco duro "};
-    // A CD-ROM drive in Wine's registry (its 64-bit view, the one Wine reads)
-    // and in its mount manager, as the drive tests make one.
-    RegistryValue driveType(HKEY_LOCAL_MACHINE, "Software\\Wine\\Drives", "d:", KEY_WOW64_64KEY);
-    if (!driveType.Set("cdrom"))
-        Fail("cannot set the drive type of D: in the registry");
-    DriveMapping mapping(mount, DRIVE_CDROM, 'D');
-    const std::string drive = mapping.Root();
-    if (drive.empty())
-        Fail("cannot map " + mount + " as drive D:");
-    if (::GetDriveTypeA(drive.c_str()) != DRIVE_CDROM)
-        Fail(drive + " is no CD-ROM drive");
+    CdRomDrive cdRom(mount);
+    const std::string drive = cdRom.Root();
 
     std::unique_ptr<ProgramDriver> program;
     Screens s;
@@ -929,13 +942,8 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
 // that with the drive's time for the catalog's reads.
 int CdDriveStarts(const std::string& mount, int count, int runs)
 {
-    RegistryValue driveType(HKEY_LOCAL_MACHINE, "Software\\Wine\\Drives", "d:", KEY_WOW64_64KEY);
-    if (!driveType.Set("cdrom"))
-        Fail("cannot set the drive type of D: in the registry");
-    DriveMapping mapping(mount, DRIVE_CDROM, 'D');
-    const std::string drive = mapping.Root();
-    if (drive.empty() || ::GetDriveTypeA(drive.c_str()) != DRIVE_CDROM)
-        Fail("cannot map " + mount + " as CD-ROM drive D:");
+    CdRomDrive cdRom(mount);
+    const std::string drive = cdRom.Root();
     WriteRegister(count);
     for (int run = 1; run <= runs; ++run) {
         const std::string step = "L" + std::to_string(run);

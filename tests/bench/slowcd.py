@@ -260,7 +260,10 @@ def seconds(value):
     return "%.2f s" % value
 
 
-def report(log_path):
+def read_log(log_path):
+    """The disc's files {path: (block, size)}, the marks {name: index of its
+    event} and the events in order: (at, "mark", name, head), (at, "open",
+    path) and (at, "read", path, offset, size, seek)."""
     files = {}
     marks = {}
     events = []
@@ -282,6 +285,11 @@ def report(log_path):
                 seek = seeks_to(head, start, start + size)
                 head = start + size
                 events.append((at, "read", path, offset, size, int(seek)))
+    return files, marks, events
+
+
+def report(log_path):
+    files, marks, events = read_log(log_path)
 
     def split(name, shows):
         """The step's reads of the files it shows, and all its other reads,
@@ -355,23 +363,7 @@ def report(log_path):
 
 
 def report_starts(log_path, drive="52x"):
-    marks, events = {}, []
-    head = None
-    with open(log_path) as log:
-        for line in log:
-            fields = line.rstrip("\n").split("\t")
-            at, kind = float(fields[0]), fields[1]
-            if kind == "mark":
-                marks.setdefault(fields[2], len(events))
-                events.append((at, "mark", fields[2]))
-            elif kind == "open":
-                events.append((at, "open", fields[4]))
-            elif kind == "read":
-                path, block, offset, size = fields[6], int(fields[2]), int(fields[3]), int(fields[4])
-                start = block * BLOCK + offset % BLOCK
-                seek = seeks_to(head, start, start + size)
-                head = start + size
-                events.append((at, "read", path, size, int(seek)))
+    _, marks, events = read_log(log_path)
     seek_time, rate = DRIVES[drive]
     ratios = []
     run = 1
@@ -385,8 +377,8 @@ def report_starts(log_path, drive="52x"):
             if event[1] == "open" and opened is None:
                 opened = event[0]
             elif event[1] == "read":
-                seeks += event[4]
-                size += event[3]
+                size += event[4]
+                seeks += event[5]
         if opened is None:
             print("run %d: the catalog was not read" % run)
         else:

@@ -88,6 +88,11 @@ void DoubleClickListItem(HWND list, int index);
 void PostKey(HWND window, UINT virtualKey);
 // The window that has the keyboard focus in `window`'s thread.
 HWND FocusOf(HWND window);
+// A folder's path without the backslash a drive's root or a CD root ends in.
+std::string WithoutTrailingBackslash(std::string path);
+// The system's own text for an error, as a box gives it after the file:
+// without the line end FormatMessage puts after it.
+std::string SystemReason(DWORD error);
 // Chooses a folder in the shell's folder browser that is up, as a user
 // would (expanding the tree to it), and presses OK. False when the folder
 // was not found in the tree.

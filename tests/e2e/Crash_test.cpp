@@ -75,23 +75,16 @@ std::vector<std::string> Journals()
 using Tree = std::map<std::string, std::string>;
 void ReadTree(const std::string& folder, const std::string& below, Tree& tree)
 {
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA((folder + "\\" + below + "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        std::string name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    for (const std::string& name : NamesIn(WithoutTrailingBackslash(folder + "\\" + below))) {
+        std::string path = folder + "\\" + below + name;
+        DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
             tree[below + name] = "<folder>";
             ReadTree(folder, below + name + "\\", tree);
         } else {
-            tree[below + name] = (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? "<read-only> " : "") +
-                                 ReadFileAt(folder + "\\" + below + name);
+            tree[below + name] = (attributes & FILE_ATTRIBUTE_READONLY ? "<read-only> " : "") + ReadFileAt(path);
         }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    }
 }
 Tree TreeOf(const std::string& folder)
 {

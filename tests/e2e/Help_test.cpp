@@ -45,25 +45,6 @@ const HelpCase kCases[] = {
     {"XpNoHelp", "winxp", false, false, false, Browser::Probe, Shown::NoHelp},
 };
 
-std::string WithoutTrailingBackslash(std::string path)
-{
-    if (!path.empty() && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
-
-// The system's own text for an error, as a box gives it after the file.
-std::string SystemReason(DWORD error)
-{
-    char text[512] = {};
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
-                                  sizeof text, nullptr);
-    std::string reason(text, length);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-        reason.pop_back();
-    return reason;
-}
-
 // The help viewer that WinHelp starts runs on its own: it must not outlive
 // the test, or it would hold the test's output.
 class HelpViewerEnded {
