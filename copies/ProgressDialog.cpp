@@ -134,7 +134,8 @@ LRESULT CProgressDialog::OnProgress(WPARAM, LPARAM)
         ::SetDlgItemTextA(m_hWnd, IDC_PROGRESS_FILE, file.c_str());
     std::string counts = FillIn(LoadOwnText(IDS_FILE_COUNTS), {std::to_string(filesDone), std::to_string(m_totalFiles)});
     if (m_totalBytes)
-        counts += FillIn(LoadOwnText(IDS_BYTE_COUNTS), {KilobyteText(bytesDone, LocaleNumberText), KilobyteText(m_totalBytes, LocaleNumberText)});
+        counts += FillIn(LoadOwnText(IDS_BYTE_COUNTS),
+                         {KilobyteText(bytesDone, LocaleNumberText), KilobyteText(m_totalBytes, LocaleNumberText)});
     ::SetDlgItemTextA(m_hWnd, IDC_PROGRESS_COUNTS, counts.c_str());
     uint64_t permille = m_totalBytes ? bytesDone * 1000 / m_totalBytes
                                      : (m_totalFiles ? filesDone * 1000 / m_totalFiles : 0);

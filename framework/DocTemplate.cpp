@@ -12,12 +12,16 @@ CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* doc
 {
 }
 
-CSingleDocTemplate::~CSingleDocTemplate()
+CSingleDocTemplate::~CSingleDocTemplate() { DestroyFrame(); }
+
+void CSingleDocTemplate::DestroyFrame()
 {
-    if (m_frame) {
-        m_frame->m_docTemplate = nullptr;
-        m_frame->DestroyWindow();
-    }
+    if (!m_frame)
+        return;
+    CFrameWnd* frame = m_frame;
+    m_frame = nullptr;
+    frame->m_docTemplate = nullptr;
+    frame->DestroyWindow();
 }
 
 std::string CSingleDocTemplate::GetDocString(DocStringIndex index) const
@@ -79,12 +83,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path)
     bool loaded = path ? m_document->OnOpenDocument(path) : m_document->OnNewDocument();
     if (!loaded) {
         if (madeFrame) {
-            CWinApp* app = AfxGetApp();
-            if (app && app->m_pMainWnd == m_frame)
+            // Not as the main window: its end would end the program.
+            if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == m_frame)
                 app->m_pMainWnd = nullptr;
-            m_frame->m_docTemplate = nullptr;
-            m_frame->DestroyWindow();
-            m_frame = nullptr;
+            DestroyFrame();
         }
         if (created)
             m_document.reset();

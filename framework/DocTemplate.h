@@ -34,6 +34,9 @@ public:
     std::string GetDocString(DocStringIndex index) const;
 
 private:
+    // Destroys the frame, which then no longer tells this template of it.
+    void DestroyFrame();
+
     CFrameWnd* CreateNewFrame(CDocument* document);
 
     UINT m_resourceId;
