@@ -154,10 +154,20 @@ bool CdFileThere(const ActionContext& c, const std::string& path)
 
 }  // namespace
 
+bool AcceptsCompatibilityWarning(HWND owner, const CompatibilityWarning& warning)
+{
+    return ShowMessageBox(owner, LoadMessage(warning.Text), LoadMessage(warning.Caption), MB_OKCANCEL) == IDOK;
+}
+
 void RunProgram(const ActionContext& c)
 {
     ChangeToCdRoot(c.cdRoot);
-    if (!c.document.CheckCompatibility(c.owner.GetSafeHwnd()))
+    // Owned by the screen, so that the main window is disabled under the
+    // warning: a second Run, or a close that would destroy the screen this
+    // returns into, waits.
+    HWND owner = c.owner.GetSafeHwnd();
+    if (!c.document.CheckCompatibility(
+            [owner](const CompatibilityWarning& warning) { return AcceptsCompatibilityWarning(owner, warning); }))
         return;
     if (NamesHardDiskCopy(c.program.InstalledFolder)) {
         RunFromHardDisk(c);

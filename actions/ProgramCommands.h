@@ -2,11 +2,17 @@
 #include <string>
 
 #include "actions/ActionContext.h"
+#include "catalog/OsDetection.h"
 
 class CWnd;
 
 // The commands of the program screen's action buttons. Each makes the CD
 // root current first and leaves it current at the end.
+
+// The warning before a program that is not marked for the running system
+// starts, owned by `owner`, which takes no input while it is up; true when
+// the user chose OK.
+bool AcceptsCompatibilityWarning(HWND owner, const CompatibilityWarning& warning);
 
 // Run: after the compatibility check, the hard-disk copy when the register
 // names one, else the program in its CD folder, started there.

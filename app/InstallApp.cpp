@@ -11,6 +11,7 @@
 #include "copies/Recovery.h"
 #include "framework/DocTemplate.h"
 #include "framework/FrameworkIds.h"
+#include "framework/MessageBox.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 #include "screens/InstallView.h"
@@ -29,8 +30,9 @@ bool CInstallApp::InitInstance()
     // asks for the CD, not the system's "no disk" box at every read.
     ::SetErrorMode(::SetErrorMode(0) | SEM_FAILCRITICALERRORS);
 
-    // Everything is read relative to the current directory, so a CD root
-    // found beside the program is made current.
+    // Every file is named by its full path from the CD root. The root is
+    // still made current, once, here: WinHelp finds the CD's help file by
+    // its bare name there, as it always has.
     std::string current = CurrentDirectory();
     std::string folder = ChooseStartFolder(current, ProgramPath(), [](const std::string& candidate) {
         return FolderHoldsFile(candidate, kCatalogFile);
@@ -41,8 +43,8 @@ bool CInstallApp::InitInstance()
 
     // The one read of the catalog: its title names the CD here, and the
     // document takes its records. A catalog without a title shows its
-    // message from the document below.
-    m_catalogRead = std::make_unique<CCatalogRead>(kCatalogFile);
+    // message once the document has tried it below.
+    m_catalogRead = std::make_unique<CCatalogRead>(CdRoot + "\\" + kCatalogFile);
     if (std::optional<std::string> title = m_catalogRead->Title()) {
         m_cdInstance = std::make_unique<CCdInstance>(*title);
         if (!m_cdInstance->Claim([this] { return m_catalogRead->Finish() == CatalogError::None; })) {
@@ -58,11 +60,20 @@ bool CInstallApp::InitInstance()
     RestoreRegisterBackup();
     std::vector<RecoveredWork> recovered = RecoverInterruptedWork();
 
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CInstallDoc), RUNTIME_CLASS(CMainFrame),
+    // The document takes the start's read of the catalog, so the file is read once.
+    auto makeDocument = [this] {
+        return std::make_unique<CInstallDoc>(CdRoot, std::move(m_catalogRead), m_catalogFault);
+    };
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, makeDocument, RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CInstallView)));
     m_nCmdShow = SW_SHOWMAXIMIZED;
     OnFileNew();
-    m_catalogRead.reset();  // the document holds the records now
+    // Without its catalog the program has nothing to show: it ends, with
+    // the code that tells a script so.
+    if (m_catalogFault != CatalogFault::None) {
+        ShowMessageBox(nullptr, CatalogFaultText(m_catalogFault), std::string(), MB_OK | MB_ICONERROR);
+        ::ExitProcess(3);
+    }
     if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && m_cdInstance)
         frame->MarkForCd(m_cdInstance->Name());
     // The journals go once the user has seen what was done: a start cut

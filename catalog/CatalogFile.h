@@ -69,15 +69,3 @@ private:
     std::atomic<bool> m_stop{false};
     CWorkerThread m_reader;
 };
-
-// The application opens the catalog before it makes the document, to
-// know its CD; the document takes its records from that read rather than
-// reading the file again. The application implements this.
-class CatalogReadSource {
-public:
-    // The start's read of INSTALL.DAT, or null when it made none.
-    virtual CCatalogRead* StartedCatalogRead() = 0;
-
-protected:
-    ~CatalogReadSource() = default;
-};

@@ -7,11 +7,7 @@
 #include "catalog/CatalogFile.h"
 #include "catalog/OsDetection.h"
 #include "catalog/Register.h"
-#include "framework/MessageBox.h"
-#include "framework/WinApp.h"
 #include "resources/Messages.h"
-
-IMPLEMENT_DYNCREATE(CInstallDoc, CObject)
 
 namespace {
 
@@ -28,13 +24,26 @@ MessageLanguage MessageLanguageOf(CatalogLanguage language)
     return MessageLanguage::Unnamed;
 }
 
-[[noreturn]] void FatalCatalogError(const char* text)
+}  // namespace
+
+const char* CatalogFaultText(CatalogFault fault)
 {
-    ShowMessageBox(nullptr, text, std::string(), MB_OK | MB_ICONERROR);
-    ::ExitProcess(3);
+    switch (fault) {
+    case CatalogFault::Missing: return kCatalogMissingText;
+    case CatalogFault::NoHeader: return kCatalogNoHeaderText;
+    case CatalogFault::Short: return kCatalogShortText;
+    case CatalogFault::None: break;
+    }
+    return "";
 }
 
-}  // namespace
+CInstallDoc::CInstallDoc(std::string cdRoot, std::unique_ptr<CCatalogRead> startedRead, CatalogFault& fault)
+    : m_cdRoot(std::move(cdRoot)), m_startedRead(std::move(startedRead)), m_fault(fault)
+{
+    m_fault = CatalogFault::None;
+}
+
+CInstallDoc::~CInstallDoc() = default;
 
 bool CInstallDoc::OnNewDocument()
 {
@@ -47,12 +56,13 @@ bool CInstallDoc::OnNewDocument()
 
     // The start's read of the catalog when it made one, so the file is read once.
     std::optional<CCatalogRead> own;
-    auto* source = dynamic_cast<CatalogReadSource*>(AfxGetApp());
-    CCatalogRead* read = source ? source->StartedCatalogRead() : nullptr;
+    CCatalogRead* read = m_startedRead.get();
     if (!read)
-        read = &own.emplace(kCatalogFile);
-    if (!read->Opened())
-        FatalCatalogError(kCatalogMissingText);
+        read = &own.emplace(m_cdRoot + "\\" + kCatalogFile);
+    if (!read->Opened()) {
+        m_fault = CatalogFault::Missing;
+        return false;
+    }
     // The views follow the read, so that a large catalog is listed while
     // the drive still reads it.
     auto arrived = [this](const std::vector<ProgramRecord>& soFar, size_t expected) {
@@ -60,8 +70,8 @@ bool CInstallDoc::OnNewDocument()
         UpdateAllViews(nullptr, kHintRecordsArrived, &hint);
     };
     switch (read->Finish(arrived)) {
-    case CatalogError::NoHeader: FatalCatalogError(kCatalogNoHeaderText);
-    case CatalogError::ShortFile: FatalCatalogError(kCatalogShortText);
+    case CatalogError::NoHeader: m_fault = CatalogFault::NoHeader; return false;
+    case CatalogError::ShortFile: m_fault = CatalogFault::Short; return false;
     case CatalogError::None: break;
     }
     Catalog& catalog = read->Result();
@@ -72,20 +82,18 @@ bool CInstallDoc::OnNewDocument()
     Programs = std::move(catalog.Programs);
     SetTitle(CatalogTitle);
     SelectMessageLanguage(MessageLanguageOf(catalog.Header.Language));
+    m_startedRead.reset();
 
-    ReadInstalledFolders();
     ClassifyOs();
     m_loaded = true;
     return true;
 }
 
-void CInstallDoc::ReadInstalledFolders()
+const std::string& CInstallDoc::ReadHardDiskCopy(ProgramRecord& program)
 {
-    if (Programs.empty())
-        return;
-    RegisterSection section(CatalogTitle);
-    for (ProgramRecord& program : Programs)
-        program.InstalledFolder = section.ReadInstalledFolder(program.Name);
+    if (std::optional<std::string> folder = ReadInstalledFolderNow(CatalogTitle, program.Name))
+        program.InstalledFolder = std::move(*folder);
+    return program.InstalledFolder;
 }
 
 void CInstallDoc::ClassifyOs()
@@ -95,17 +103,14 @@ void CInstallDoc::ClassifyOs()
     CurrentOs = CurrentOsFlags(detected, os);
 }
 
-bool CInstallDoc::CheckCompatibility(HWND owner)
+bool CInstallDoc::CheckCompatibility(const std::function<bool(const CompatibilityWarning&)>& askUser)
 {
     const ProgramRecord* program = SelectedProgram();
     if (!program)
         return false;
     if (program->OsSupport & CurrentOs)
         return true;
-    CompatibilityWarning warning = ChooseWarning(program->TargetSystem);
-    // Owned, so that the main window is disabled under it: a second Run,
-    // or a close that would destroy the screen this returns into, waits.
-    return ShowMessageBox(owner, LoadMessage(warning.Text), LoadMessage(warning.Caption), MB_OKCANCEL) == IDOK;
+    return askUser(ChooseWarning(program->TargetSystem));
 }
 
 ProgramRecord* CInstallDoc::SelectedProgram()

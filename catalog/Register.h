@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 // The installed-copies register: the profile file VORNE.INI in the Windows
@@ -25,24 +24,6 @@ std::string ReadInstalledFolder(const std::string& catalogTitle, const std::stri
 // The folder as the register holds it at this moment; nothing when the
 // register is there but cannot be read (held open by another program).
 std::optional<std::string> ReadInstalledFolderNow(const std::string& catalogTitle, const std::string& programName);
-
-// The folders of many programs of one catalog, exactly as
-// ReadInstalledFolder gives them one by one, for the price of one read of
-// the catalog's section: a name with no key in it reads as empty without
-// asking the profile again (a hash that two forms share only costs a read).
-// Each read of the profile opens the file anew.
-class RegisterSection {
-public:
-    explicit RegisterSection(std::string catalogTitle);
-
-    std::string ReadInstalledFolder(const std::string& programName) const;
-
-private:
-    std::string m_catalogTitle;
-    std::string m_file;                        // the profile file, read whole and key by key
-    std::unordered_set<uint64_t> m_keyHashes;  // AsciiKeyHash of each key that may match a name
-    bool m_askForEveryName = false;            // the section could not be read whole
-};
 
 // Whether a register value names a hard-disk copy: more than two
 // characters, so a bare drive such as D: does not.

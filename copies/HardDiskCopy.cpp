@@ -341,9 +341,7 @@ bool DeleteCopy(const ActionContext& c, FileList& files)
     ChangeToCdRoot(c.cdRoot);
     // Another program may have deleted or moved the copy since the screen
     // was shown: the register says where it is now.
-    std::string folder =
-        ReadInstalledFolderNow(c.document.CatalogTitle, c.program.Name).value_or(c.program.InstalledFolder);
-    c.program.InstalledFolder = folder;
+    std::string folder = c.document.ReadHardDiskCopy(c.program);
     if (!NamesHardDiskCopy(folder)) {
         TellDelete(c, OwnText(IDS_DELETE_GONE, {c.program.Name}));
         return true;

@@ -5,9 +5,9 @@
 #include "framework/Resources.h"
 #include "framework/WinApp.h"
 
-CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass,
-                                       const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
-    : m_resourceId(resourceId), m_documentClass(documentClass), m_frameClass(frameClass),
+CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, DocumentMaker makeDocument, const CRuntimeClass* frameClass,
+                                       const CRuntimeClass* viewClass)
+    : m_resourceId(resourceId), m_makeDocument(std::move(makeDocument)), m_frameClass(frameClass),
       m_viewClass(viewClass)
 {
 }
@@ -57,7 +57,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path)
 {
     bool created = false;
     if (!m_document) {
-        m_document.reset(dynamic_cast<CDocument*>(m_documentClass->CreateObject()));
+        m_document = m_makeDocument();
         if (!m_document)
             return nullptr;
         m_document->m_pDocTemplate = this;

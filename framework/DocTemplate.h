@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,12 +19,16 @@ struct CCreateContext {
     CSingleDocTemplate* m_pNewDocTemplate = nullptr;
 };
 
-// Binds one document class, one frame class and one view class under a
-// resource id (menu, accelerators, icon and document string).
+// Binds one document, one frame class and one view class under a resource
+// id (menu, accelerators, icon and document string).
 class CSingleDocTemplate : public CCmdTarget {
 public:
-    CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass,
-                       const CRuntimeClass* frameClass, const CRuntimeClass* viewClass);
+    // Makes the document when it is first needed: the caller can hand it
+    // what it is made from.
+    using DocumentMaker = std::function<std::unique_ptr<CDocument>()>;
+
+    CSingleDocTemplate(UINT resourceId, DocumentMaker makeDocument, const CRuntimeClass* frameClass,
+                       const CRuntimeClass* viewClass);
     ~CSingleDocTemplate() override;
 
     // New (path null) or Open. The first call creates the document and the
@@ -40,7 +45,7 @@ private:
     CFrameWnd* CreateNewFrame(CDocument* document);
 
     UINT m_resourceId;
-    const CRuntimeClass* m_documentClass;
+    DocumentMaker m_makeDocument;
     const CRuntimeClass* m_frameClass;
     const CRuntimeClass* m_viewClass;
     std::unique_ptr<CDocument> m_document;

@@ -17,6 +17,15 @@ bool ScreensIdleWork() { return ReadNextFaceAhead(); }
 
 CInstallDoc* CPictureView::GetDocument() const { return dynamic_cast<CInstallDoc*>(m_pDocument); }
 
+std::string CPictureView::CdRoot() const
+{
+    CInstallDoc* document = GetDocument();
+    if (!document)
+        if (CFrameWnd* frame = GetParentFrame())
+            document = dynamic_cast<CInstallDoc*>(frame->GetActiveDocument());
+    return document ? document->CdRoot() : std::string();
+}
+
 int CPictureView::OnCreate(LPCREATESTRUCTA cs)
 {
     return CView::OnCreate(cs);

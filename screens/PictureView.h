@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "framework/View.h"
@@ -18,6 +19,10 @@ class CPictureView : public CView {
     DECLARE_MESSAGE_MAP()
 public:
     CInstallDoc* GetDocument() const;
+    // The CD root, which every picture and file path starts from: the
+    // document's. The program screen is made before it joins the document,
+    // so a screen without one asks its frame's.
+    std::string CdRoot() const;
 
     // Paints the background picture, then what the screen draws over it.
     void OnDraw(CDC* dc) final;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "actions/CdPresence.h"
-#include "actions/CdRootSource.h"
 #include "actions/CommandLines.h"
 #include "actions/FolderSteps.h"
 #include "actions/ProgramCommands.h"
@@ -42,7 +41,7 @@ constexpr UINT_PTR kCdLookTimer = 1;
 
 Progview::Progview() : CPictureView(kProgramScreenPicture) {}
 
-void Progview::ChangeToCdRoot() { ::ChangeToCdRoot(AppCdRoot()); }
+void Progview::ChangeToCdRoot() { ::ChangeToCdRoot(CdRoot()); }
 
 int Progview::OnCreate(LPCREATESTRUCTA cs)
 {
@@ -90,7 +89,7 @@ void Progview::WithSelectedProgram(Action action)
     ProgramRecord* program = doc ? doc->SelectedProgram() : nullptr;
     if (!program)
         return;
-    action(ActionContext{*doc, *program, AppCdRoot(), *this});
+    action(ActionContext{*doc, *program, CdRoot(), *this});
 }
 
 void Progview::OnRunCd()
@@ -265,8 +264,7 @@ void Progview::ShowSelectedProgram()
 
     if (doc->SelectedIndex != m_shownIndex) {
         m_shownIndex = doc->SelectedIndex;
-        program->InstalledFolder = ReadInstalledFolder(doc->CatalogTitle, program->Name);
-        int onCd = NamesHardDiskCopy(program->InstalledFolder) ? 0 : 1;
+        int onCd = NamesHardDiskCopy(doc->ReadHardDiskCopy(*program)) ? 0 : 1;
         m_bShowRunCd = onCd;
         m_bShowCopy = onCd;
     }
@@ -320,7 +318,7 @@ void Progview::ShowSelectedProgram()
         }
         return screenshotRead && descriptionRead;
     };
-    CdTry shown = TryWithCd(*this, AppCdRoot(), doc->CatalogTitle, readFiles);
+    CdTry shown = TryWithCd(*this, CdRoot(), doc->CatalogTitle, readFiles);
     if (shown == CdTry::FailedWithCdIn && !descriptionRead)
         MessageBox(descriptionPath + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
                    MB_ICONEXCLAMATION);
@@ -368,7 +366,7 @@ LRESULT Progview::OnTimer(WPARAM id, LPARAM)
     if (!IsWindowVisible() || (frame && !frame->IsWindowEnabled()))
         return 0;
     CInstallDoc* doc = GetDocument();
-    if (!doc || FindCdAbsence(AppCdRoot(), doc->CatalogTitle) != CdAbsence::None)
+    if (!doc || FindCdAbsence(CdRoot(), doc->CatalogTitle) != CdAbsence::None)
         return 0;
     // The CD is back: the screen shows what it could not.
     KillTimer(kCdLookTimer);
@@ -383,5 +381,5 @@ LRESULT Progview::OnTimer(WPARAM id, LPARAM)
 void Progview::OnHelpContents()
 {
     CInstallDoc* doc = GetDocument();
-    ShowHelpContents(*this, AppCdRoot(), doc ? doc->CatalogTitle : std::string());
+    ShowHelpContents(*this, CdRoot(), doc ? doc->CatalogTitle : std::string());
 }

@@ -57,9 +57,8 @@ TEST(CatalogScreenFollowsTheRead, NamesAreListedBeforeTheLastPieceIsRead)
     ASSERT_GT(catalog.size(), 4u * (128u << 10));
     TempFolder cd;
     cd.Write("INSTALL.DAT", catalog);
-    CurrentDirectoryGuard inCd(cd.Path());
-
-    CInstallDoc doc;
+    CatalogFault fault;
+    CInstallDoc doc(cd.Path(), nullptr, fault);
     HiddenParent parent;
     ASSERT_NE(parent.GetSafeHwnd(), nullptr);
     auto* screen = new ListeningCatalogScreen;  // deletes itself with its window

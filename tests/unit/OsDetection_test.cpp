@@ -2,6 +2,7 @@
 
 #include "resources/Messages.h"
 #include "resources/resource.h"
+#include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/OsDetection.h"
 #include "framework/MessageBox.h"
@@ -85,7 +86,8 @@ TEST(OsDetect, WineIsWindowsNt)
     EXPECT_TRUE(ReadProductType(productClass));
     EXPECT_EQ(productClass, PlatformNtWorkstation);
 
-    CInstallDoc doc;
+    CatalogFault fault;
+    CInstallDoc doc("C:", nullptr, fault);
     doc.ClassifyOs();
     EXPECT_EQ(doc.CurrentOs, 8u);
 }
@@ -111,7 +113,8 @@ TEST_P(Compatibility, WarnsOnlyWhenNoFlagIsShared)
 {
     const HWND kOwner = reinterpret_cast<HWND>(0x1234);  // the warning's owner, passed on
     const CompatibilityCase& c = GetParam();
-    CInstallDoc doc;
+    CatalogFault fault;
+    CInstallDoc doc("C:", nullptr, fault);
     doc.Programs.resize(2);
     doc.ProgramCount = 2;
     doc.SelectedIndex = 1;
@@ -130,7 +133,8 @@ TEST_P(Compatibility, WarnsOnlyWhenNoFlagIsShared)
         return c.answer;
     });
 
-    EXPECT_EQ(doc.CheckCompatibility(kOwner), c.result);
+    auto ask = [&](const CompatibilityWarning& warning) { return AcceptsCompatibilityWarning(kOwner, warning); };
+    EXPECT_EQ(doc.CheckCompatibility(ask), c.result);
     EXPECT_EQ(boxes, c.asked ? 1 : 0);
     if (c.asked) {
         EXPECT_EQ(text, LoadMessage(c.text));

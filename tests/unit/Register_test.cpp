@@ -84,60 +84,6 @@ TEST_F(RegisterTest, LongValuesAreCutTo127Characters)
     EXPECT_EQ(ReadInstalledFolder("Register Test A", "Long"), std::string(127, 'x'));
 }
 
-// The section is read once for a whole catalog; every name must still get
-// what its own profile read gives, whatever the file holds.
-TEST_F(RegisterTest, OneSectionReadGivesWhatEachKeysOwnReadGives)
-{
-    WriteInstalledFolder("Register Test A", "Chess", "C:\\A");  // makes the file, if need be
-    AppendToRegister("\r\n[Register Raw]\r\n"
-                     "Chess=C:\\GAMES\\CHESS\r\n"
-                     "  Spaced Key   =   C:\\SPACED   \r\n"
-                     "Quoted=\"C:\\QUOTED\"\r\n"
-                     "Single='C:\\SINGLE'\r\n"
-                     "Half=\"C:\\HALF\r\n"
-                     "Dup=C:\\FIRST\r\n"
-                     "DUP=C:\\SECOND\r\n"
-                     ";Comment=C:\\COMMENT\r\n"
-                     "NoEquals\r\n"
-                     "\r\n"
-                     "Long=" + std::string(200, 'x') + "\r\n"
-                     "Accented\xE9=C:\\ACCENT\r\n"
-                     "\xC9" "cole=C:\\ECOLE\r\n"
-                     "Empty=\r\n"
-                     "Eq=uals=C:\\EQ\r\n"
-                     "[Register Test B]\r\n"
-                     "Other=C:\\OTHER\r\n");
-    const char* const names[] = {"Chess", "CHESS", " chess ", "Spaced Key", "spaced key", "Quoted", "Single",
-                                 "Half", "Dup", "dup", ";Comment", "NoEquals", "Long", "Accented\xE9",
-                                 "ACCENTED\xC9", "\xE9" "cole", "\xC9" "cole", "Empty", "Eq", "Eq=uals", "Other",
-                                 "Missing", "", " ", "\t;Comment"};
-    auto expectSameAsOwnReads = [&](const char* section) {
-        RegisterSection whole(section);
-        for (const char* name : names)
-            EXPECT_EQ(whole.ReadInstalledFolder(name), ReadInstalledFolder(section, name))
-                << section << " / \"" << name << "\"";
-    };
-    expectSameAsOwnReads("Register Raw");
-    expectSameAsOwnReads("register raw");
-    expectSameAsOwnReads("No Such Catalog Here");
-
-    // Not vacuous: the section's keys are found the way the profile finds them.
-    RegisterSection raw("Register Raw");
-    EXPECT_EQ(raw.ReadInstalledFolder(" chess "), "C:\\GAMES\\CHESS");
-    EXPECT_EQ(raw.ReadInstalledFolder("spaced key"), "C:\\SPACED");
-    EXPECT_EQ(raw.ReadInstalledFolder("DUP"), "C:\\FIRST");
-    EXPECT_EQ(raw.ReadInstalledFolder("Quoted"), "C:\\QUOTED");
-    EXPECT_EQ(raw.ReadInstalledFolder("Long"), std::string(127, 'x'));
-    EXPECT_EQ(raw.ReadInstalledFolder("Other"), "");
-
-    // A register that cannot be read while it is open elsewhere.
-    HANDLE locked = CreateFileA(RegisterPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                                nullptr);
-    ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-    expectSameAsOwnReads("Register Raw");
-    CloseHandle(locked);
-}
-
 // Once a user's VirtualStore copy of the register exists, every read, the
 // section's and each key's, and every write goes to it; the Windows
 // directory's file is no longer looked at. (The write that makes the copy,
@@ -162,14 +108,12 @@ TEST_F(RegisterTest, AVirtualStoreCopyOnceMadeIsReadAndWrittenInPlaceOfTheWindow
         EXPECT_EQ(RegisterFilePath(), store);
         EXPECT_EQ(ReadInstalledFolder("Register Test A", "Chess"), "C:\\STORE");
         EXPECT_EQ(ReadInstalledFolder("Register Test A", "OnlyHere"), "C:\\ONLY");
-        RegisterSection section("Register Test A");
-        EXPECT_EQ(section.ReadInstalledFolder("chess"), "C:\\STORE");
-        EXPECT_EQ(section.ReadInstalledFolder("OnlyHere"), "C:\\ONLY");
+        EXPECT_EQ(ReadInstalledFolder("Register Test A", "chess"), "C:\\STORE");
 
         ASSERT_TRUE(WriteInstalledFolder("Register Test A", "Written", "C:\\NEW"));
         ASSERT_TRUE(WriteInstalledFolder("Register Test A", "Chess", ""));
         EXPECT_NE(ReadFileAt(store).find("Written=C:\\NEW"), std::string::npos) << ReadFileAt(store);
-        EXPECT_EQ(RegisterSection("Register Test A").ReadInstalledFolder("Written"), "C:\\NEW");
+        EXPECT_EQ(ReadInstalledFolder("Register Test A", "Written"), "C:\\NEW");
         EXPECT_EQ(RegisterFileText().find("Written"), std::string::npos);
         EXPECT_NE(RegisterFileText().find("Chess=C:\\WINDOWS-DIR"), std::string::npos);
     }
@@ -177,63 +121,13 @@ TEST_F(RegisterTest, AVirtualStoreCopyOnceMadeIsReadAndWrittenInPlaceOfTheWindow
     LocalAppDataGuard none(nullptr);
     EXPECT_EQ(RegisterFilePath(), RegisterPath());
     EXPECT_EQ(ReadInstalledFolder("Register Test A", "Chess"), "C:\\WINDOWS-DIR");
-    EXPECT_EQ(RegisterSection("Register Test A").ReadInstalledFolder("OnlyHere"), "");
+    EXPECT_EQ(ReadInstalledFolder("Register Test A", "OnlyHere"), "");
 }
 
-// The section read compares a name with the keys it holds by their ASCII
-// case forms; the letters at the ends of the alphabet are where a folding
-// slip shows.
-TEST_F(RegisterTest, OneSectionReadFindsKeysThatDifferInCaseAtTheEndsOfTheAlphabet)
-{
-    struct {
-        const char* key;
-        const char* name;
-    } const cases[] = {
-        {"Zebra", "zebra"}, {"zebra zone", "ZEBRA ZONE"}, {"Amber", "amber"}, {"ant", "ANT"},
-        {"AZ", "az"},       {"zA", "Za"},                 {"Zz", "zZ"},       {"a@[z`{", "A@[Z`{"},
-    };
-    std::string text = "\r\n[Register Case]\r\n";
-    for (const auto& c : cases)
-        text += std::string(c.key) + "=C:\\" + c.key + "\r\n";
-    WriteInstalledFolder("Register Test A", "Chess", "C:\\A");  // makes the file, if need be
-    AppendToRegister(text);
-
-    RegisterSection section("Register Case");
-    for (const auto& c : cases)
-        EXPECT_EQ(section.ReadInstalledFolder(c.name), std::string("C:\\") + c.key) << c.name;
-}
-
-// A register that many copies have filled holds more than the section
-// read's first buffer takes: the programs past that cut keep their copies.
-TEST_F(RegisterTest, DocumentFindsEveryCopyOfASectionLargerThanOneRead)
-{
-    constexpr int kPrograms = 700;
-    auto name = [](int i) { return "Program " + std::to_string(i); };
-    auto folder = [](int i) { return "C:\\COPIES\\" + std::string(90, 'F') + "\\" + std::to_string(i); };
-    std::string catalog = "Register Big,CD1," + std::to_string(kPrograms) + "\r\n";
-    std::string section = "\r\n[Register Big]\r\n";
-    for (int i = 0; i < kPrograms; ++i) {
-        catalog += name(i) + ",P" + std::to_string(i) + ",P.EXE,,,,WIN95,1,yes,,,,,,winntrun,,P.EXE\r\n";
-        if (i % 7 != 3)  // some have no copy
-            section += name(i) + "=" + folder(i) + "\r\n";
-    }
-    ASSERT_GT(section.size(), 64u * 1024) << "the section fits in one read";
-    TempFolder cd;
-    cd.Write("INSTALL.DAT", catalog);
-    WriteInstalledFolder("Register Test A", "Chess", "C:\\A");  // makes the file, if need be
-    AppendToRegister(section);
-    CurrentDirectoryGuard inCd(cd.Path());
-
-    CInstallDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    ASSERT_EQ(doc.Programs.size(), static_cast<size_t>(kPrograms));
-    for (const auto& program : doc.Programs) {
-        int i = std::stoi(program.Name.substr(program.Name.find(' ') + 1));
-        EXPECT_EQ(program.InstalledFolder, i % 7 != 3 ? folder(i) : std::string()) << program.Name;
-    }
-}
-
-TEST_F(RegisterTest, DocumentReadsEachProgramsFolderAndKeepsItsRecordsOnASecondNew)
+// The document reads a program's copy when it is asked, and each time: a
+// copy another program made or deleted since shows; a register held open
+// elsewhere leaves the record as it was.
+TEST_F(RegisterTest, DocumentReadsAProgramsCopyWhenAskedAndKeepsItsRecordsOnASecondNew)
 {
     TempFolder cd;
     cd.Write("INSTALL.DAT",
@@ -241,18 +135,33 @@ TEST_F(RegisterTest, DocumentReadsEachProgramsFolderAndKeepsItsRecordsOnASecondN
              "Alpha,ALPHA,A.EXE,,,,WIN95,1,yes,,,,,,winntrun,,A.EXE\r\n"
              "Beta,BETA,B.EXE,,,,WIN95,1,yes,,,,,,winntrun,,B.EXE\r\n");
     WriteInstalledFolder("Register Doc", "Beta", "C:\\BETA");
-    CurrentDirectoryGuard inCd(cd.Path());
 
-    CInstallDoc doc;
+    CatalogFault fault = CatalogFault::Short;
+    CInstallDoc doc(cd.Path(), nullptr, fault);
     ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(fault, CatalogFault::None);
     EXPECT_EQ(doc.CatalogTitle, "Register Doc");
     EXPECT_EQ(doc.GetTitle(), "Register Doc");
     EXPECT_EQ(doc.CollectionFolder, "CD1");
     ASSERT_EQ(doc.ProgramCount, 2);
     ASSERT_EQ(doc.Programs.size(), 2u);
-    EXPECT_EQ(doc.Programs[0].InstalledFolder, "");
-    EXPECT_EQ(doc.Programs[1].InstalledFolder, "C:\\BETA");
     EXPECT_EQ(doc.CurrentOs, 8u);
+    EXPECT_EQ(doc.ReadHardDiskCopy(doc.Programs[0]), "");
+    EXPECT_EQ(doc.ReadHardDiskCopy(doc.Programs[1]), "C:\\BETA");
+    EXPECT_EQ(doc.Programs[1].InstalledFolder, "C:\\BETA");
+
+    WriteInstalledFolder("Register Doc", "Alpha", "C:\\ALPHA");
+    WriteInstalledFolder("Register Doc", "Beta", "");
+    EXPECT_EQ(doc.ReadHardDiskCopy(doc.Programs[0]), "C:\\ALPHA");
+    EXPECT_EQ(doc.ReadHardDiskCopy(doc.Programs[1]), "");
+    {
+        HANDLE held = CreateFileA(RegisterPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                  0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        doc.Programs[1].InstalledFolder = "C:\\KNOWN";
+        EXPECT_EQ(doc.ReadHardDiskCopy(doc.Programs[1]), "C:\\KNOWN");
+        CloseHandle(held);
+    }
 
     // A second New leaves one set of records, the ones read first.
     cd.Write("INSTALL.DAT", "Register Doc,CD1,1\r\nGamma,G,G.EXE,,,,,,,,,,,,,,\r\n");
@@ -388,7 +297,7 @@ TEST_F(RegisterTest, AWriteAFullDiskCutsShortPutsTheRegisterBackAndSaysTheDiskIs
         EXPECT_TRUE(ReadFileAt(store) == before) << "the register was left as\n" << ReadFileAt(store);
         EXPECT_FALSE(FileExists(BackupBeside(store)));
         EXPECT_EQ(ReadInstalledFolder("Register Full", "A Alpha"), was);
-        EXPECT_EQ(RegisterSection("Another CD").ReadInstalledFolder("Last Game"), last);
+        EXPECT_EQ(ReadInstalledFolder("Another CD", "Last Game"), last);
 
         // With room again, the same write holds.
         DeleteFileA(filler.c_str());
