@@ -48,7 +48,7 @@ void __verbose_terminate_handler() { std::abort(); }
 // member of a template is a section of its own, and the link keeps only the
 // members the programs use.
 template class std::__cxx11::basic_string<char>;
-template class std::__cxx11::basic_string<wchar_t>;
+// template class std::__cxx11::basic_string<wchar_t>;
 
 // The library throws its own errors through these functions. Its versions
 // build std::logic_error and its kin, which keep their text in the old

@@ -4,6 +4,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <vector>
+
 #include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"
@@ -53,11 +55,14 @@ private:
     T* m_pointer = nullptr;
 };
 
-std::wstring Wide(const std::string& text)
+// A path in UTF-16, ending in a NUL, for the link's file interface. A
+// vector and not a wide string: nothing else in the program needs the
+// library's wide string, which would add 20 KB to what the loader reads.
+std::vector<wchar_t> Wide(const std::string& text)
 {
-    std::wstring wide(text.size() + 1, L'\0');
-    int length = ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
-    wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    std::vector<wchar_t> wide(text.size() + 1, L'\0');
+    if (::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size())) <= 0)
+        wide.assign(1, L'\0');
     return wide;
 }
 
@@ -107,7 +112,7 @@ long WriteShortcut(const std::string& file, const ShortcutTarget& target)
     CComPointer<IPersistFile> persist;
     if (FAILED(result = link->QueryInterface(IID_IPersistFile, persist.OutVoid())))
         return result;
-    result = persist->Save(Wide(file).c_str(), TRUE);
+    result = persist->Save(Wide(file).data(), TRUE);
     return FAILED(result) ? result : S_OK;
 }
 
@@ -119,7 +124,7 @@ bool ReadShortcut(const std::string& file, ShortcutTarget& target)
     if (FAILED(com.Result()) ||
         FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.OutVoid())) ||
         FAILED(link->QueryInterface(IID_IPersistFile, persist.OutVoid())) ||
-        FAILED(persist->Load(Wide(file).c_str(), STGM_READ)))
+        FAILED(persist->Load(Wide(file).data(), STGM_READ)))
         return false;
     char text[MAX_PATH * 2] = {};
     WIN32_FIND_DATAA found{};
