@@ -5,7 +5,6 @@
 #include <set>
 
 #include "actions/CommandLines.h"
-#include "actions/FolderSteps.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
 #include "copies/CdSource.h"
@@ -123,7 +122,6 @@ bool ConfirmDelete(const ActionContext& c, const std::string& folder)
 
 bool CopyToHardDisk(const ActionContext& c, FileList& files)
 {
-    ChangeToCdRoot(c.cdRoot);
     // The folder also names the destination: it must not lead elsewhere.
     CatalogFolder folder = ReadCatalogFolder(c.program.Folder);
     if (folder.fault != FolderFault::None) {
@@ -145,7 +143,6 @@ bool CopyToHardDisk(const ActionContext& c, FileList& files)
 bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string& defaultDestination,
                       const std::string& sourceFolder)
 {
-    ChangeToCdRoot(c.cdRoot);
     // The dialog takes only a destination the copy may go to.
     CCopyDialog dialog(&c.owner, c.program.Name, defaultDestination, c.program.SizeBytes, c.document.CatalogTitle);
     if (dialog.DoModal() != IDOK)
@@ -190,7 +187,6 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
             [&](WorkProgress& sink) { outcome = CopyTree(files, source, destination, sink, &journal); });
         progress.DoModal();
     }
-    ChangeToCdRoot(c.cdRoot);
     if (outcome.status != CopyOutcome::Done && entryMade)
         RemoveStartMenuEntry(shortcut, destination);
     // A copy that could not be taken back whole is the next start's to finish.
@@ -338,7 +334,6 @@ private:
 
 bool DeleteCopy(const ActionContext& c, FileList& files)
 {
-    ChangeToCdRoot(c.cdRoot);
     // Another program may have deleted or moved the copy since the screen
     // was shown: the register says where it is now.
     std::string folder =
@@ -368,7 +363,6 @@ bool DeleteCopy(const ActionContext& c, FileList& files)
 
 bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
 {
-    ChangeToCdRoot(c.cdRoot);
     std::string source = c.cdRoot + "\\" + SourceFolder(c);
     files.Clear();
     // The CD's tree tells which files the copy brought; without it nothing
@@ -414,7 +408,6 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
                                  false, [&](WorkProgress& sink) { stayed = DeleteTree(sorting.Remove, sink); });
         progress.DoModal();
     }
-    ChangeToCdRoot(c.cdRoot);
     // A file that stayed keeps the entry, so that Delete can reach it again;
     // the entry goes only once the copy's files have.
     bool cleared = false;
