@@ -356,51 +356,68 @@ DeleteDone KeptByPlan(const ActionContext& c, const std::string& top, const Dele
     return done;
 }
 
+// The CD's tree tells which files the copy brought; without it nothing can
+// be told apart from the user's own files. False after the box that says so.
+bool ReadCdTreeForDelete(const ActionContext& c, const std::string& source, FileList& files)
+{
+    files.Clear();
+    if (CollectFiles(files, source))
+        return true;
+    TellDelete(c, OwnText(IDS_DELETE_WITHOUT_CD, {source, c.program.InstalledFolder}));
+    return false;
+}
+
+// The entry goes once the files have: a register that cannot be written now
+// would keep it for a copy that is gone. False after the box that says so.
+bool RegisterMayBeCleared(const ActionContext& c)
+{
+    if (RegisterIsWritable())
+        return true;
+    DWORD error = ::GetLastError();
+    TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
+    return false;
+}
+
+// The record of a delete whose files all went: the Start-menu entry goes
+// with them, and the register and the record name no copy.
+void RecordDeleted(const ActionContext& c, const std::string& shortcut, const std::string& top, DeleteDone& done)
+{
+    done.startMenuKept = RemoveStartMenuEntry(shortcut, top) == EntryRemoval::Changed;
+    done.cleared = RecordInstalledFolder(c, std::string(), done.registerError);
+    if (!done.cleared)
+        done.registerPath = RegisterFilePath();
+}
+
 // Deletes what a copy of the program's CD folder brought to its hard-disk
 // folder and is still as the copy left it, clears the register entry and
 // reports it, with what it kept.
 bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
 {
     std::string source = c.cdRoot + "\\" + SourceFolder(c);
-    files.Clear();
-    // The CD's tree tells which files the copy brought; without it nothing
-    // can be told apart from the user's own files.
-    if (!CollectFiles(files, source)) {
-        TellDelete(c, OwnText(IDS_DELETE_WITHOUT_CD, {source, c.program.InstalledFolder}));
+    if (!ReadCdTreeForDelete(c, source, files))
         return false;
-    }
     FolderReading folder = ReadFolder(c.program.InstalledFolder);
     std::string top = folder.full.empty() ? c.program.InstalledFolder : folder.full;
     DeletePlan plan = PlanDelete(files, source.size(), top, WindowsDirectory(), c.program.Folder);
     OtherCopies others(c, top);
     DeleteSorting sorting =
         SortDelete(plan, top, [&](const std::string& path) { return others.Holder(path) != nullptr; });
-    // The entry goes once the files have: a register that cannot be written
-    // now would keep it for a copy that is gone.
-    if (!RegisterIsWritable()) {
-        DWORD error = ::GetLastError();
-        TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
+    if (!RegisterMayBeCleared(c))
         return false;
-    }
     // The Start-menu entry goes with the files, while it still starts the copy.
     std::string shortcut = StartMenuEntryOf(c.document.CatalogTitle, c.program.Name);
     bool shortcutThere = !shortcut.empty() && ::GetFileAttributesA(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES;
 
     CJournal journal;
     std::vector<JournalFields> planLines = DeletePlanLines(c.document.CatalogTitle, c.program.Name, top, IsLink(top),
-                                                      sorting.Remove, shortcutThere ? shortcut : std::string());
+                                                           sorting.Remove, shortcutThere ? shortcut : std::string());
     if (!BeginJournal(c, journal, planLines, top, TellDelete))
         return false;
     DeleteDone done = KeptByPlan(c, top, sorting, others, shortcut);
     done.stayed = DeleteWithProgress(c, sorting.Remove);
-    // A file that stayed keeps the entry, so that Delete can reach it again;
-    // the entry goes only once the copy's files have.
-    if (done.stayed.empty()) {
-        done.startMenuKept = RemoveStartMenuEntry(shortcut, top) == EntryRemoval::Changed;
-        done.cleared = RecordInstalledFolder(c, std::string(), done.registerError);
-        if (!done.cleared)
-            done.registerPath = RegisterFilePath();
-    }
+    // A file that stayed keeps the entry, so that Delete can reach it again.
+    if (done.stayed.empty())
+        RecordDeleted(c, shortcut, top, done);
     journal.Finish();
     c.owner.MessageBox(DeletedText(done, ProgramTexts()), LoadMessage(IDS_DELETED_CAPTION),
                        done.cleared ? MB_OK : MB_OK | MB_ICONEXCLAMATION);

@@ -148,12 +148,11 @@ TEST(CopyReport, OnlyACopyTakenBackWholeForAFileItCouldNotReadAsksForTheCdAgain)
 
 TEST(CopyReport, ARecordedCopySaysWhereItIsAndWhyItsStartMenuEntryIsMissing)
 {
-    EXPECT_EQ(CopiedText(kName, "C:\\GAMES\\CHESS", false, "", kTexts),
-              std::string(kName) + Message(IDS_COPIED) + "C:\\GAMES\\CHESS");
+    const std::string copied = std::string(kName) + Message(IDS_COPIED) + "C:\\GAMES\\CHESS";
+    EXPECT_EQ(CopiedText(kName, "C:\\GAMES\\CHESS", false, "", kTexts), copied);
     EXPECT_EQ(CopiedText(kName, "C:\\GAMES\\CHESS", true, "no folder", kTexts),
-              std::string(kName) + Message(IDS_COPIED) + "C:\\GAMES\\CHESS" + Own(IDS_NO_START_MENU_ENTRY, {"no folder"}));
-    EXPECT_EQ(CopiedText(kName, "C:\\GAMES\\CHESS", true, "", kTexts),
-              std::string(kName) + Message(IDS_COPIED) + "C:\\GAMES\\CHESS" + Own(IDS_NO_START_MENU_ENTRY, {""}));
+              copied + Own(IDS_NO_START_MENU_ENTRY, {"no folder"}));
+    EXPECT_EQ(CopiedText(kName, "C:\\GAMES\\CHESS", true, "", kTexts), copied + Own(IDS_NO_START_MENU_ENTRY, {""}));
 }
 
 TEST(CopyReport, AProgramTheCopyCouldNotFindAgainIsRefusedBeforeTheDialog)
@@ -189,8 +188,8 @@ TEST(CopyReport, TheReplaceQuestionNamesTheFirstFilesBelowTheDestinationAndCount
     for (char letter = 'A'; letter <= 'G'; ++letter)
         existing.push_back(std::string("C:\\GAMES\\CHESS\\") + letter + ".DAT");
     EXPECT_EQ(ReplaceQuestionText(existing, "C:\\GAMES\\CHESS", kName, kTexts),
-              Own(IDS_REPLACE_QUESTION,
-                  {"C:\\GAMES\\CHESS", kName, "7", "A.DAT\nB.DAT\nC.DAT\nD.DAT\nE.DAT\n" + Own(IDS_MORE_FILES, {"2"})}));
+              Own(IDS_REPLACE_QUESTION, {"C:\\GAMES\\CHESS", kName, "7",
+                                         "A.DAT\nB.DAT\nC.DAT\nD.DAT\nE.DAT\n" + Own(IDS_MORE_FILES, {"2"})}));
     existing.resize(5);
     EXPECT_EQ(ReplaceQuestionText(existing, "C:\\GAMES\\CHESS", kName, kTexts),
               Own(IDS_REPLACE_QUESTION, {"C:\\GAMES\\CHESS", kName, "5", "A.DAT\nB.DAT\nC.DAT\nD.DAT\nE.DAT\n"}));
