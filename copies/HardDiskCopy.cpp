@@ -45,6 +45,13 @@ void TellDelete(const ActionContext& c, const std::string& text)
     c.owner.MessageBox(text, LoadMessage(IDS_DELETED_CAPTION), MB_ICONEXCLAMATION);
 }
 
+// The box that says the register cannot be written to clear the entry,
+// before anything was deleted.
+void TellRegisterNotWritable(const ActionContext& c, DWORD error)
+{
+    TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
+}
+
 // Asks before a copy replaces files of the destination; true to go on.
 bool MayReplace(const ActionContext& c, const std::vector<std::string>& existing, const std::string& destination)
 {
@@ -93,7 +100,6 @@ bool AddStartMenuEntry(const ActionContext& c, const std::string& source, const 
     return MakeStartMenuEntry(c.document.CatalogTitle, c.program.Name, folder, target, &journal, shortcut, why);
 }
 
-
 // Writes `folder` as where the program's copy is (empty: it has none) to
 // the register, which a restart reads, and once the register holds it, to
 // the record the screen shows. False, with the system's error, when the
@@ -107,8 +113,6 @@ bool RecordInstalledFolder(const ActionContext& c, const std::string& folder, DW
     c.program.InstalledFolder = folder;
     return true;
 }
-
-// The copy's steps, after the dialog.
 
 // Reads the CD folder `source` into `files`; false, after the box that
 // says why, when it cannot.
@@ -240,8 +244,6 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     return true;
 }
 
-// The delete's steps.
-
 // Why the register's folder is one no copy may be, as a sentence; empty when
 // it may be deleted from.
 std::string RefusedCopyFolder(const std::string& folder)
@@ -317,7 +319,7 @@ bool OfferToClearEntry(const ActionContext& c, const std::string& folder, const 
         return false;
     DWORD error = 0;
     if (!RecordInstalledFolder(c, std::string(), error)) {
-        TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
+        TellRegisterNotWritable(c, error);
         return false;
     }
     return true;
@@ -373,8 +375,7 @@ bool RegisterMayBeCleared(const ActionContext& c)
 {
     if (RegisterIsWritable())
         return true;
-    DWORD error = ::GetLastError();
-    TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
+    TellRegisterNotWritable(c, ::GetLastError());
     return false;
 }
 
