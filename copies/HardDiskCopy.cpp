@@ -5,12 +5,10 @@
 #include <set>
 
 #include "actions/CommandLines.h"
-#include "actions/FolderSteps.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
 #include "copies/CdSource.h"
 #include "copies/CopyDialog.h"
-#include "catalog/ProfileKeys.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"
 #include "copies/Journal.h"
@@ -26,11 +24,6 @@
 #include "resources/resource.h"
 
 namespace {
-
-// How many of the files a copy would replace its question names, and how
-// many of those a delete kept its report names.
-constexpr size_t kNamedReplacements = 5;
-constexpr size_t kNamedKept = 5;
 
 // CollectionFolder\PROGRAMS\Folder\, below the CD root, with the Folder
 // as Copy reads it.
@@ -52,26 +45,20 @@ void TellDelete(const ActionContext& c, const std::string& text)
     c.owner.MessageBox(text, LoadMessage(IDS_DELETED_CAPTION), MB_ICONEXCLAMATION);
 }
 
+// The box that says the register cannot be written to clear the entry,
+// before anything was deleted.
+void TellRegisterNotWritable(const ActionContext& c, DWORD error)
+{
+    TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
+}
+
 // Asks before a copy replaces files of the destination; true to go on.
 bool MayReplace(const ActionContext& c, const std::vector<std::string>& existing, const std::string& destination)
 {
     if (existing.empty())
         return true;
-    std::string names = NamedFiles(existing, destination, kNamedReplacements);
-    std::string question =
-        OwnText(IDS_REPLACE_QUESTION, {destination, c.program.Name, std::to_string(existing.size()), names});
-    return c.owner.MessageBox(question, LoadOwnText(IDS_REPLACE_CAPTION),
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
-}
-
-// What became of the files a taken-back copy had replaced.
-std::string PutBackText(const CopyOutcome& copy)
-{
-    std::string text;
-    size_t back = copy.replaced.size() - copy.notPutBack.size();
-    if (back)
-        text += OwnText(IDS_PUT_BACK, {std::to_string(back)});
-    return text + NotPutBackText(copy.notPutBack);
+    return c.owner.MessageBox(ReplaceQuestionText(existing, destination, c.program.Name, ProgramTexts()),
+                              LoadOwnText(IDS_REPLACE_CAPTION), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 // Begins the journal of a copy or a delete in `folder`; false, when it
@@ -113,52 +100,35 @@ bool AddStartMenuEntry(const ActionContext& c, const std::string& source, const 
     return MakeStartMenuEntry(c.document.CatalogTitle, c.program.Name, folder, target, &journal, shortcut, why);
 }
 
-}  // namespace
-
-bool ConfirmDelete(const ActionContext& c, const std::string& folder)
+// Writes `folder` as where the program's copy is (empty: it has none) to
+// the register, which a restart reads, and once the register holds it, to
+// the record the screen shows. False, with the system's error, when the
+// register could not be written.
+bool RecordInstalledFolder(const ActionContext& c, const std::string& folder, DWORD& error)
 {
-    return c.owner.MessageBox(LoadMessage(IDS_DELETE_QUESTION) + "\n\n" + folder,
-                              LoadMessage(IDS_DELETE_QUESTION_CAPTION), MB_OKCANCEL | MB_DEFBUTTON2) == IDOK;
+    if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, folder)) {
+        error = ::GetLastError();  // before anything else can change it
+        return false;
+    }
+    c.program.InstalledFolder = folder;
+    return true;
 }
 
-bool CopyToHardDisk(const ActionContext& c, FileList& files)
+// Reads the CD folder `source` into `files`; false, after the box that
+// says why, when it cannot.
+bool ReadCdFolder(const ActionContext& c, const std::string& source, FileList& files)
 {
-    ChangeToCdRoot(c.cdRoot);
-    // The folder also names the destination: it must not lead elsewhere.
-    CatalogFolder folder = ReadCatalogFolder(c.program.Folder);
-    if (folder.fault != FolderFault::None) {
-        TellCopy(c, OwnText(IDS_FOLDER_NOT_PLAIN, {c.program.Folder}));
-        return false;
-    }
-    // A copy the register could not give back would be unknown after a restart.
-    if (!IsStorableProfileSection(c.document.CatalogTitle)) {
-        TellCopy(c, OwnText(IDS_TITLE_NOT_STORABLE, {c.document.CatalogTitle}));
-        return false;
-    }
-    if (!IsStorableProfileKey(c.program.Name)) {
-        TellCopy(c, OwnText(IDS_NAME_NOT_STORABLE, {c.program.Name}));
-        return false;
-    }
-    return CopyProgramFiles(c, files, DefaultDestination(WindowsDirectory(), folder.plain), SourceFolder(c));
-}
-
-bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string& defaultDestination,
-                      const std::string& sourceFolder)
-{
-    ChangeToCdRoot(c.cdRoot);
-    // The dialog takes only a destination the copy may go to.
-    CCopyDialog dialog(&c.owner, c.program.Name, defaultDestination, c.program.SizeBytes, c.document.CatalogTitle);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    std::string destination = dialog.m_destination;
-
-    std::string source = c.cdRoot + "\\" + sourceFolder;
     CdTry read = ReadCdSource(c, source, files);
-    if (read != CdTry::Succeeded) {
-        if (read == CdTry::FailedWithCdIn)
-            TellCopy(c, OwnText(IDS_SOURCE_UNREADABLE, {source}));
-        return false;
-    }
+    if (read == CdTry::FailedWithCdIn)
+        TellCopy(c, OwnText(IDS_SOURCE_UNREADABLE, {source}));
+    return read == CdTry::Succeeded;
+}
+
+// Whether the copy of `files` may go into `destination`: nothing is
+// written before the user has said yes to every replacement.
+bool MayCopyInto(const ActionContext& c, const FileList& files, const std::string& source,
+                 const std::string& destination)
+{
     // A link in the destination could take the copy's files, and later its
     // delete, into a folder that is not the copy's.
     std::string throughLink = FirstTargetThroughLink(files, source, destination);
@@ -166,115 +136,121 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
         TellCopy(c, OwnText(IDS_TARGET_THROUGH_LINK, {throughLink, destination}));
         return false;
     }
-    // Nothing is written before the user has said yes to every replacement.
-    if (!MayReplace(c, ExistingTargets(files, source, destination), destination))
+    return MayReplace(c, ExistingTargets(files, source, destination), destination);
+}
+
+// Every step is noted before it is taken, so that a crash loses nothing;
+// the register's value before the copy is what a take-back restores.
+bool BeginCopyJournal(const ActionContext& c, CJournal& journal, const std::string& destination)
+{
+    std::string before = ReadInstalledFolder(c.document.CatalogTitle, c.program.Name);
+    std::vector<JournalFields> begun = CopyBegunLines(c.document.CatalogTitle, c.program.Name, destination, before,
+                                                      IsLink(WithoutTrailingBackslash(destination)));
+    return BeginJournal(c, journal, begun, destination, TellCopy);
+}
+
+// The copy's Start-menu entry: asked for in the dialog, made before the
+// files are copied, and taken away with them.
+struct StartMenuStep {
+    bool asked = false;
+    bool made = false;
+    std::string shortcut;
+    std::string whyNot;
+};
+
+CopyOutcome CopyWithProgress(const ActionContext& c, const FileList& files, const std::string& source,
+                             const std::string& destination, CJournal& journal)
+{
+    CopyOutcome outcome;
+    CWaitCursor wait;
+    CProgressDialog progress(
+        &c.owner, OwnText(IDS_COPYING, {c.program.Name}), files.Count(), files.TotalBytes(), true,
+        [&](WorkProgress& sink) { outcome = CopyTree(files, source, destination, sink, &journal); });
+    progress.DoModal();
+    return outcome;
+}
+
+// What stays of a copy that did not finish: its Start-menu entry goes, and
+// a copy that could not be taken back whole is the next start's to finish.
+void EndUnfinishedCopy(const CopyOutcome& outcome, const std::string& destination, CJournal& journal,
+                       const StartMenuStep& entry)
+{
+    if (entry.made)
+        RemoveStartMenuEntry(entry.shortcut, destination);
+    if (outcome.takenBack)
+        journal.Finish();
+}
+
+// Records a whole copy. One the register does not hold would be unknown
+// after a restart: it is taken back, with its Start-menu entry, and false.
+bool RecordCopy(const ActionContext& c, CopyOutcome& outcome, const std::string& destination, CJournal& journal,
+                const StartMenuStep& entry)
+{
+    DWORD error = 0;
+    if (!RecordInstalledFolder(c, destination, error)) {
+        TakeBack(outcome, &journal);
+        if (entry.made)
+            RemoveStartMenuEntry(entry.shortcut, destination);
+        journal.Finish();
+        TellCopy(c, CopyUnrecordedText(outcome, RegisterFilePath(), error, ProgramTexts()));
+        return false;
+    }
+    journal.Note(RecordedLine());
+    DropSetAside(outcome);
+    journal.Finish();
+    return true;
+}
+
+// The dialog, then the copy of the CD folder `sourceFolder` (below the CD
+// root) to the folder the user confirms, with a progress window, its
+// record and its report. Nothing is recorded unless every file was copied.
+bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string& defaultDestination,
+                      const std::string& sourceFolder)
+{
+    // The dialog takes only a destination the copy may go to.
+    CCopyDialog dialog(&c.owner, c.program.Name, defaultDestination, c.program.SizeBytes, c.document.CatalogTitle);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    std::string destination = dialog.m_destination;
+    std::string source = c.cdRoot + "\\" + sourceFolder;
+    if (!ReadCdFolder(c, source, files) || !MayCopyInto(c, files, source, destination))
         return false;
 
-    // Every step is noted before it is taken, so that a crash loses nothing.
     CJournal journal;
-    std::string before = ReadInstalledFolder(c.document.CatalogTitle, c.program.Name);
-    std::vector<JournalFields> begun = {CopyBegunLine(c.document.CatalogTitle, c.program.Name, destination),
-                                        RegisterBeforeLine(before)};
-    if (IsLink(WithoutTrailingBackslash(destination)))
-        begun.push_back(FolderIsLinkLine());
-    if (!BeginJournal(c, journal, begun, destination, TellCopy))
+    if (!BeginCopyJournal(c, journal, destination))
         return false;
-    // The Start-menu entry is a step of the copy, and goes with it.
-    std::string shortcut, noEntry;
-    bool entryMade = dialog.m_addToStartMenu && AddStartMenuEntry(c, source, destination, journal, shortcut, noEntry);
-    CopyOutcome outcome;
-    {
-        CWaitCursor wait;
-        CProgressDialog progress(
-            &c.owner, OwnText(IDS_COPYING, {c.program.Name}), files.Count(), files.TotalBytes(), true,
-            [&](WorkProgress& sink) { outcome = CopyTree(files, source, destination, sink, &journal); });
-        progress.DoModal();
-    }
-    ChangeToCdRoot(c.cdRoot);
-    if (outcome.status != CopyOutcome::Done && entryMade)
-        RemoveStartMenuEntry(shortcut, destination);
-    // A copy that could not be taken back whole is the next start's to finish.
-    if (outcome.status != CopyOutcome::Done && outcome.takenBack)
-        journal.Finish();
-    switch (outcome.status) {
-    case CopyOutcome::Cancelled:
-        TellCopy(c, OwnText(IDS_COPY_CANCELLED, {c.program.Name}) + PutBackText(outcome));
-        return false;
-    case CopyOutcome::Failed:
-        if (outcome.takenBack && outcome.notPutBack.empty() && !outcome.unexpected && !outcome.notesFailed) {
+    StartMenuStep entry;
+    entry.asked = dialog.m_addToStartMenu;
+    entry.made = entry.asked && AddStartMenuEntry(c, source, destination, journal, entry.shortcut, entry.whyNot);
+    CopyOutcome outcome = CopyWithProgress(c, files, source, destination, journal);
+    if (outcome.status != CopyOutcome::Done) {
+        EndUnfinishedCopy(outcome, destination, journal, entry);
+        if (MayRetryWithCd(outcome)) {
             CdAnswer cd = AskForCdLostByCopy(c);  // the copy was taken back whole; Retry starts it anew
             if (cd == CdAnswer::BackAgain)
                 return CopyProgramFiles(c, files, destination, sourceFolder);
             if (cd == CdAnswer::Cancelled)
                 return false;
         }
-        if (outcome.unexpected || outcome.destination.empty())
-            TellCopy(c, OwnText(IDS_COPY_UNEXPECTED, {c.program.Name}) + PutBackText(outcome));
-        else if (outcome.notesFailed)
-            TellCopy(c, OwnText(IDS_JOURNAL_FAILED_DURING, {journal.Path(), SystemErrorText(outcome.error)}) +
-                            PutBackText(outcome));
-        else if (!outcome.failedFolder.empty())
-            TellCopy(c, OwnText(IDS_FOLDER_NOT_MADE, {outcome.failedFolder, SystemErrorText(outcome.error)}) +
-                            PutBackText(outcome));
-        else
-            TellCopy(c, OwnText(IDS_COPY_FAILED, {outcome.failedFile, SystemErrorText(outcome.error)}) +
-                            PutBackText(outcome));
+        TellCopy(c, CopyNotDoneText(outcome, c.program.Name, journal.Path(), ProgramTexts()));
         return false;
-    case CopyOutcome::Done:
-        break;
     }
 
-    // A copy the register does not hold would be unknown after a restart:
-    // it is taken back.
-    if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, destination)) {
-        DWORD error = ::GetLastError();  // before anything else can change it
-        TakeBack(outcome, &journal);
-        if (entryMade)
-            RemoveStartMenuEntry(shortcut, destination);
-        journal.Finish();
-        TellCopy(c, OwnText(IDS_COPY_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}) + PutBackText(outcome));
+    if (!RecordCopy(c, outcome, destination, journal, entry))
         return false;
-    }
-    journal.Note(RecordedLine());
-    DropSetAside(outcome);
-    journal.Finish();
-    c.program.InstalledFolder = destination;
-    std::string copied = LoadMessage(IDS_COPIED);
-    std::string report = c.program.Name + copied + destination;
-    if (dialog.m_addToStartMenu && !entryMade)
-        report += OwnText(IDS_NO_START_MENU_ENTRY, {noEntry});
-    c.owner.MessageBox(report, copied, MB_OK);
+    std::string report =
+        CopiedText(c.program.Name, destination, entry.asked && !entry.made, entry.whyNot, ProgramTexts());
+    c.owner.MessageBox(report, LoadMessage(IDS_COPIED), MB_OK);
     return true;
 }
-
-namespace {
 
 // Why the register's folder is one no copy may be, as a sentence; empty when
 // it may be deleted from.
 std::string RefusedCopyFolder(const std::string& folder)
 {
     FolderReading reading;
-    std::string reason;
-    switch (CheckFolder(folder, std::string::npos, &reading)) {
-    case DestinationFault::DriveRoot:
-        reason = LoadOwnText(IDS_REASON_ROOT);
-        break;
-    case DestinationFault::WindowsFolder:
-        reason = LoadOwnText(IDS_REASON_WINDOWS);
-        break;
-    case DestinationFault::NotFullPath:
-    case DestinationFault::DevicePath:
-        return LoadOwnText(IDS_REASON_NOT_FULL);
-    case DestinationFault::Stream:
-        return LoadOwnText(IDS_REASON_STREAM);
-    case DestinationFault::ThisComputersShare:
-        return LoadOwnText(IDS_REASON_THIS_COMPUTERS_SHARE);
-    case DestinationFault::TooLong:
-    case DestinationFault::None:
-        return std::string();
-    }
-    // D:\WINDOWS\GAME, with D: a second letter for C:, names C:\windows\GAME.
-    return SpeltOtherwise(reading) ? OwnText(IDS_FOLDER_IS, {folder, reading.real}) + " " + reason : reason;
+    DestinationFault fault = CheckFolder(folder, std::string::npos, &reading);
+    return RefusedCopyFolderText(fault, folder, SpeltOtherwise(reading) ? reading.real : std::string(), ProgramTexts());
 }
 
 // The other copies the register names whose folders overlap `top`: what of
@@ -334,11 +310,136 @@ private:
     std::vector<Claim> m_claims;
 };
 
+// A register folder no copy may be is not deleted from: the user may clear
+// the entry instead, so that Copy is offered again. True when it was cleared.
+bool OfferToClearEntry(const ActionContext& c, const std::string& folder, const std::string& refused)
+{
+    std::string question = OwnText(IDS_DELETE_REFUSED, {folder, c.program.Name, refused});
+    if (c.owner.MessageBox(question, LoadMessage(IDS_DELETED_CAPTION), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return false;
+    DWORD error = 0;
+    if (!RecordInstalledFolder(c, std::string(), error)) {
+        TellRegisterNotWritable(c, error);
+        return false;
+    }
+    return true;
+}
+
+// Asks whether the program's copy in `folder` is to be deleted (message
+// 415 / 416, with the folder on a line of its own).
+bool ConfirmDelete(const ActionContext& c, const std::string& folder)
+{
+    return c.owner.MessageBox(LoadMessage(IDS_DELETE_QUESTION) + "\n\n" + folder,
+                              LoadMessage(IDS_DELETE_QUESTION_CAPTION), MB_OKCANCEL | MB_DEFBUTTON2) == IDOK;
+}
+
+std::vector<FileNotDeleted> DeleteWithProgress(const ActionContext& c, const DeletePlan& remove)
+{
+    std::vector<FileNotDeleted> stayed;
+    CWaitCursor wait;
+    CProgressDialog progress(&c.owner, OwnText(IDS_DELETING, {c.program.Name}), remove.Files.size(), 0, false,
+                             [&](WorkProgress& sink) { stayed = DeleteTree(remove, sink); });
+    progress.DoModal();
+    return stayed;
+}
+
+// What the delete's report says it keeps by its plan, before any file goes.
+DeleteDone KeptByPlan(const ActionContext& c, const std::string& top, const DeleteSorting& sorting,
+                      const OtherCopies& others, const std::string& shortcut)
+{
+    DeleteDone done;
+    done.programName = c.program.Name;
+    done.folder = top;
+    done.changed = sorting.Changed;
+    done.otherCopyFiles = sorting.OtherCopy.size();
+    if (!sorting.OtherCopy.empty())
+        done.otherCopy = *others.Holder(sorting.OtherCopy.front());
+    done.shortcut = shortcut;
+    return done;
+}
+
+// The CD's tree tells which files the copy brought; without it nothing can
+// be told apart from the user's own files. False after the box that says so.
+bool ReadCdTreeForDelete(const ActionContext& c, const std::string& source, FileList& files)
+{
+    files.Clear();
+    if (CollectFiles(files, source))
+        return true;
+    TellDelete(c, OwnText(IDS_DELETE_WITHOUT_CD, {source, c.program.InstalledFolder}));
+    return false;
+}
+
+// The entry goes once the files have: a register that cannot be written now
+// would keep it for a copy that is gone. False after the box that says so.
+bool RegisterMayBeCleared(const ActionContext& c)
+{
+    if (RegisterIsWritable())
+        return true;
+    TellRegisterNotWritable(c, ::GetLastError());
+    return false;
+}
+
+// The record of a delete whose files all went: the Start-menu entry goes
+// with them, and the register and the record name no copy.
+void RecordDeleted(const ActionContext& c, const std::string& shortcut, const std::string& top, DeleteDone& done)
+{
+    done.startMenuKept = RemoveStartMenuEntry(shortcut, top) == EntryRemoval::Changed;
+    done.cleared = RecordInstalledFolder(c, std::string(), done.registerError);
+    if (!done.cleared)
+        done.registerPath = RegisterFilePath();
+}
+
+// Deletes what a copy of the program's CD folder brought to its hard-disk
+// folder and is still as the copy left it, clears the register entry and
+// reports it, with what it kept.
+bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
+{
+    std::string source = c.cdRoot + "\\" + SourceFolder(c);
+    if (!ReadCdTreeForDelete(c, source, files))
+        return false;
+    FolderReading folder = ReadFolder(c.program.InstalledFolder);
+    std::string top = folder.full.empty() ? c.program.InstalledFolder : folder.full;
+    DeletePlan plan = PlanDelete(files, source.size(), top, WindowsDirectory(), c.program.Folder);
+    OtherCopies others(c, top);
+    DeleteSorting sorting =
+        SortDelete(plan, top, [&](const std::string& path) { return others.Holder(path) != nullptr; });
+    if (!RegisterMayBeCleared(c))
+        return false;
+    // The Start-menu entry goes with the files, while it still starts the copy.
+    std::string shortcut = StartMenuEntryOf(c.document.CatalogTitle, c.program.Name);
+    bool shortcutThere = !shortcut.empty() && ::GetFileAttributesA(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES;
+
+    CJournal journal;
+    std::vector<JournalFields> planLines = DeletePlanLines(c.document.CatalogTitle, c.program.Name, top, IsLink(top),
+                                                           sorting.Remove, shortcutThere ? shortcut : std::string());
+    if (!BeginJournal(c, journal, planLines, top, TellDelete))
+        return false;
+    DeleteDone done = KeptByPlan(c, top, sorting, others, shortcut);
+    done.stayed = DeleteWithProgress(c, sorting.Remove);
+    // A file that stayed keeps the entry, so that Delete can reach it again.
+    if (done.stayed.empty())
+        RecordDeleted(c, shortcut, top, done);
+    journal.Finish();
+    c.owner.MessageBox(DeletedText(done, ProgramTexts()), LoadMessage(IDS_DELETED_CAPTION),
+                       done.cleared ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
+    return done.cleared;
+}
+
 }  // namespace
+
+bool CopyToHardDisk(const ActionContext& c, FileList& files)
+{
+    std::string refused = CopyRefusedText(c.program.Folder, c.document.CatalogTitle, c.program.Name, ProgramTexts());
+    if (!refused.empty()) {
+        TellCopy(c, refused);
+        return false;
+    }
+    CatalogFolder folder = ReadCatalogFolder(c.program.Folder);
+    return CopyProgramFiles(c, files, DefaultDestination(WindowsDirectory(), folder.plain), SourceFolder(c));
+}
 
 bool DeleteCopy(const ActionContext& c, FileList& files)
 {
-    ChangeToCdRoot(c.cdRoot);
     // Another program may have deleted or moved the copy since the screen
     // was shown: the register says where it is now.
     std::string folder = c.document.ReadHardDiskCopy(c.program);
@@ -347,105 +448,10 @@ bool DeleteCopy(const ActionContext& c, FileList& files)
         return true;
     }
     std::string refused = RefusedCopyFolder(folder);
-    if (!refused.empty()) {
-        std::string question = OwnText(IDS_DELETE_REFUSED, {folder, c.program.Name, refused});
-        if (c.owner.MessageBox(question, LoadMessage(IDS_DELETED_CAPTION), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
-            return false;
-        if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string())) {
-            DWORD error = ::GetLastError();
-            TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
-            return false;
-        }
-        c.program.InstalledFolder.clear();
-        return true;
-    }
+    if (!refused.empty())
+        return OfferToClearEntry(c, folder, refused);
     if (!CdSourceReadableForDelete(c, c.cdRoot + "\\" + SourceFolder(c)) || !ConfirmDelete(c, folder))
         return false;
     return DeleteFromHardDisk(c, files);
 }
 
-bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
-{
-    ChangeToCdRoot(c.cdRoot);
-    std::string source = c.cdRoot + "\\" + SourceFolder(c);
-    files.Clear();
-    // The CD's tree tells which files the copy brought; without it nothing
-    // can be told apart from the user's own files.
-    if (!CollectFiles(files, source)) {
-        TellDelete(c, OwnText(IDS_DELETE_WITHOUT_CD, {source, c.program.InstalledFolder}));
-        return false;
-    }
-    FolderReading folder = ReadFolder(c.program.InstalledFolder);
-    std::string top = folder.full.empty() ? c.program.InstalledFolder : folder.full;
-    DeletePlan plan = PlanDelete(files, source.size(), top, WindowsDirectory(), c.program.Folder);
-    OtherCopies others(c, top);
-    DeleteSorting sorting =
-        SortDelete(plan, top, [&](const std::string& path) { return others.Holder(path) != nullptr; });
-
-    // The plan is noted whole before the first file goes.
-    std::vector<JournalFields> notes = {DeleteBegunLine(c.document.CatalogTitle, c.program.Name, top)};
-    if (IsLink(top))
-        notes.push_back(FolderIsLinkLine());
-    for (size_t i = 0; i < sorting.Remove.Files.size(); ++i)
-        notes.push_back(PlannedFileLine(sorting.Remove.Files[i], sorting.Remove.FromCd[i].SizeBytes,
-                                        sorting.Remove.FromCd[i].LastWrite));
-    for (const std::string& empty : sorting.Remove.Folders)
-        notes.push_back(PlannedFolderLine(empty));
-    // The entry goes once the files have: a register that cannot be written
-    // now would keep it for a copy that is gone.
-    if (!RegisterIsWritable()) {
-        DWORD error = ::GetLastError();
-        TellDelete(c, OwnText(IDS_DELETE_UNRECORDED, {RegisterFilePath(), SystemErrorText(error)}));
-        return false;
-    }
-    // The Start-menu entry goes with the files, while it still starts the copy.
-    std::string shortcut = StartMenuEntryOf(c.document.CatalogTitle, c.program.Name);
-    if (!shortcut.empty() && ::GetFileAttributesA(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES)
-        notes.push_back(ShortcutLine(shortcut));
-    CJournal journal;
-    if (!BeginJournal(c, journal, notes, top, TellDelete))
-        return false;
-    std::vector<FileNotDeleted> stayed;
-    {
-        CWaitCursor wait;
-        CProgressDialog progress(&c.owner, OwnText(IDS_DELETING, {c.program.Name}), sorting.Remove.Files.size(), 0,
-                                 false, [&](WorkProgress& sink) { stayed = DeleteTree(sorting.Remove, sink); });
-        progress.DoModal();
-    }
-    ChangeToCdRoot(c.cdRoot);
-    // A file that stayed keeps the entry, so that Delete can reach it again;
-    // the entry goes only once the copy's files have.
-    bool cleared = false;
-    DWORD registerError = 0;
-    EntryRemoval entry = EntryRemoval::NotThere;
-    if (stayed.empty()) {
-        entry = RemoveStartMenuEntry(shortcut, top);
-        cleared = WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string());
-        registerError = cleared ? 0 : ::GetLastError();
-    }
-    journal.Finish();
-    if (cleared)
-        c.program.InstalledFolder.clear();
-
-    std::string report = c.program.Name + LoadMessage(IDS_DELETED);
-    if (!stayed.empty()) {
-        report = OwnText(IDS_DELETE_NOT_DELETED,
-                      {c.program.Name, NamedFiles(FilesWithReasons(stayed), std::string(), kNamedKept)});
-    } else if (!cleared) {
-        report = OwnText(IDS_DELETE_UNRECORDED_AFTER, {RegisterFilePath(), SystemErrorText(registerError)});
-    }
-    if (!sorting.Changed.empty())
-        report += OwnText(IDS_KEPT_CHANGED,
-                       {std::to_string(sorting.Changed.size()), NamedFiles(sorting.Changed, top, kNamedKept)});
-    if (!sorting.OtherCopy.empty()) {
-        const RecordedCopy* holder = others.Holder(sorting.OtherCopy.front());
-        report += OwnText(IDS_KEPT_OTHER_COPY, {std::to_string(sorting.OtherCopy.size()), holder->ProgramName,
-                                             holder->Folder});
-    }
-    if (entry == EntryRemoval::Changed)
-        report += OwnText(IDS_START_MENU_KEPT, {shortcut});
-    while (!report.empty() && report.back() == '\n')
-        report.pop_back();
-    c.owner.MessageBox(report, LoadMessage(IDS_DELETED_CAPTION), cleared ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
-    return cleared;
-}

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "copies/CopyReport.h"
 #include "copies/TreeWork.h"
 
 // The pieces the reports of a copy, a delete and a start's recovery share,
@@ -10,13 +11,11 @@
 // One of the program's own texts with its values filled in.
 std::string OwnText(unsigned id, const std::vector<std::string>& values);
 
-// The first `shown` files of a list, below `folder` (all of each path where
-// it is empty), one a line, and how many more.
+// The texts of the string table, in the languages chosen, for the reports
+// of CopyReport.h.
+ReportTexts ProgramTexts();
+
+// NamedFiles, FilesWithReasons and NotPutBackText of CopyReport.h with those texts.
 std::string NamedFiles(const std::vector<std::string>& files, const std::string& folder, size_t shown);
-
-// Each file that a delete could not remove, with the system's reason.
 std::vector<std::string> FilesWithReasons(const std::vector<FileNotDeleted>& files);
-
-// The sentence that names the replaced files still under their other
-// names; empty when there are none.
 std::string NotPutBackText(const std::vector<SetAside>& files);

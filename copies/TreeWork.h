@@ -8,6 +8,7 @@
 
 #include "copies/CopyPlan.h"
 #include "copies/FileList.h"
+#include "copies/WorkResults.h"
 
 // The file work of copies and deletes, with no window in it: it tells a
 // WorkProgress how far it has come, and asks it whether to stop.
@@ -64,36 +65,6 @@ bool CollectFiles(FileList& files, const std::string& folder);
 bool MakeFolderChain(const std::string& path, std::vector<std::string>* made = nullptr, WorkNotes* notes = nullptr,
                      std::string* failed = nullptr);
 
-// A file of the destination that a copy replaced, and the name beside it
-// under which it is kept until the copy has ended; `written` once the copy
-// has written the target.
-struct SetAside {
-    std::string target;
-    std::string aside;
-    bool written = false;
-};
-
-struct CopyOutcome {
-    enum Status { Done, Cancelled, Failed };
-    // Done only once every file is copied: work cut short by anything,
-    // an exception too, is no copy.
-    Status status = Failed;
-    bool unexpected = false;   // an exception stopped the work
-    bool takenBack = false;    // what the copy made is undone
-    std::string failedFile;    // the target that could not be written
-    std::string failedFolder;  // or the folder that could not be made
-    bool notesFailed = false;  // or the notes could not be written
-    DWORD error = 0;
-    std::string destination;
-    // What the copy made: the files that were not there before, and the
-    // folders, outermost first; and the files it replaced, kept aside.
-    std::vector<std::string> newFiles;
-    std::vector<std::string> madeFolders;
-    std::vector<SetAside> replaced;
-    // What a take-back could not put back: still under its other name.
-    std::vector<SetAside> notPutBack;
-};
-
 // The files of the destination that a copy of `files` would replace.
 std::vector<std::string> ExistingTargets(const FileList& files, const std::string& sourceRoot,
                                          const std::string& destination);
@@ -127,13 +98,6 @@ void DropSetAside(const CopyOutcome& copy);
 CopyOutcome CopyTree(const FileList& files, const std::string& sourceRoot, const std::string& destination,
                      WorkProgress& progress, WorkNotes* notes = nullptr);
 
-// What a delete leaves of its plan: files changed since the copy, and files
-// of another copy in the same place.
-struct DeleteSorting {
-    DeletePlan Remove;                  // the copy's own files, and the folders to try
-    std::vector<std::string> Changed;   // kept: changed since the copy
-    std::vector<std::string> OtherCopy; // kept: another recorded copy's
-};
 // Sorts a plan by what lies on the disk now: a file is removed only where it
 // is still the copy's (IsUnchangedCopy), reached through no link, and not
 // one that `othersHold` claims; a folder only where it is no link and no
@@ -141,11 +105,6 @@ struct DeleteSorting {
 DeleteSorting SortDelete(const DeletePlan& plan, const std::string& top,
                          const std::function<bool(const std::string& path)>& othersHold);
 
-// A file that could not be deleted, and the system's error.
-struct FileNotDeleted {
-    std::string path;
-    DWORD error = 0;
-};
 // Deletes the files of the plan (a read-only or busy one stays), then
 // removes its folders where they are empty; the files that stayed but
 // those the user set read-only, which they chose to keep.
