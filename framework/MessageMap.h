@@ -100,6 +100,41 @@ protected:                                                              \
      [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {                   \
          MM_SELF(t)->OnSetFocus(reinterpret_cast<HWND>(w)); return 0; }},
 
+// void OnActivate(UINT state, HWND other, bool minimized)
+#define ON_WM_ACTIVATE()                                                \
+    {EntryKind::Message, WM_ACTIVATE, 0, 0,                             \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         MM_SELF(t)->OnActivate(LOWORD(w), reinterpret_cast<HWND>(l), HIWORD(w) != 0); return 0; }},
+
+// void OnClose()
+#define ON_WM_CLOSE()                                                   \
+    {EntryKind::Message, WM_CLOSE, 0, 0,                                \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->OnClose(); return 0; }},
+
+// void OnInitMenuPopup(HMENU popup, UINT index, bool systemMenu)
+#define ON_WM_INITMENUPOPUP()                                           \
+    {EntryKind::Message, WM_INITMENUPOPUP, 0, 0,                        \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         MM_SELF(t)->OnInitMenuPopup(reinterpret_cast<HMENU>(w), LOWORD(l), HIWORD(l) != 0); return 0; }},
+
+// void OnPaint()
+#define ON_WM_PAINT()                                                   \
+    {EntryKind::Message, WM_PAINT, 0, 0,                                \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->OnPaint(); return 0; }},
+
+// void OnPrintClient(CDC* dc, UINT flags)
+#define ON_WM_PRINTCLIENT()                                             \
+    {EntryKind::Message, WM_PRINTCLIENT, 0, 0,                          \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         CDC dc(reinterpret_cast<HDC>(w));                              \
+         MM_SELF(t)->OnPrintClient(&dc, static_cast<UINT>(l)); return 0; }},
+
+// BOOL OnInitDialog(); its answer is the dialog procedure's own: FALSE
+// when the handler set the focus itself.
+#define ON_WM_INITDIALOG()                                              \
+    {EntryKind::Message, WM_INITDIALOG, 0, 0,                           \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { return MM_SELF(t)->OnInitDialog(); }},
+
 // LRESULT fn(WPARAM wParam, LPARAM lParam), for a message of our own
 #define ON_MESSAGE(message, fn)                                         \
     {EntryKind::Message, (message), 0, 0,                               \
