@@ -121,11 +121,9 @@ bool CFrameWnd::OnCmdMsg(UINT id, UINT code, bool execute)
     return app && app->OnCmdMsg(id, code, execute);
 }
 
-bool CFrameWnd::PreTranslateMessage(MSG* msg)
+bool CFrameWnd::TranslateAccelerators(MSG* key)
 {
-    if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST && m_hAccelTable)
-        return ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, msg) != 0;
-    return false;
+    return m_hAccelTable && ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, key) != 0;
 }
 
 void CFrameWnd::UpdateMenuPopup(HMENU popup)

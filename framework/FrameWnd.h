@@ -27,7 +27,8 @@ public:
     void InitialUpdateFrame(CDocument* document, bool makeVisible);
 
     bool OnCmdMsg(UINT id, UINT code, bool execute) override;
-    bool PreTranslateMessage(MSG* msg) override;
+    // The frame's accelerator keys; true when `key` was one.
+    bool TranslateAccelerators(MSG* key);
 
 protected:
     void PostNcDestroy() override { delete this; }

@@ -8,11 +8,13 @@ class CCmdTarget;
 
 using MessageThunk = LRESULT (*)(CCmdTarget* target, WPARAM wParam, LPARAM lParam);
 
-enum class EntryKind { Message, Command, Notify };
+// Key entries see a key before the window it is for has it (see
+// CWinApp::PreTranslateMessage); their thunk gets the MSG as lParam.
+enum class EntryKind { Message, Command, Notify, Key };
 
 struct MessageEntry {
     EntryKind kind;
-    UINT message;   // window message (Message entries)
+    UINT message;   // window message (Message and Key entries)
     UINT code;      // notification code (Notify entries)
     UINT id;        // command or control id (Command and Notify entries)
     MessageThunk call;  // null ends a table
@@ -134,6 +136,19 @@ protected:                                                              \
 #define ON_WM_INITDIALOG()                                              \
     {EntryKind::Message, WM_INITDIALOG, 0, 0,                           \
      [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { return MM_SELF(t)->OnInitDialog(); }},
+
+// bool fn(UINT key, LPARAM keyData, HWND focus): a WM_KEYDOWN for this
+// window or any window inside it (`focus`), before that window has it;
+// true when fn took the key, which then goes no further.
+#define ON_KEYDOWN_WITHIN(fn) ON_KEY_WITHIN(WM_KEYDOWN, fn)
+// bool fn(UINT character, LPARAM keyData, HWND focus): a WM_CHAR, likewise.
+#define ON_CHAR_WITHIN(fn) ON_KEY_WITHIN(WM_CHAR, fn)
+
+#define ON_KEY_WITHIN(message, fn)                                      \
+    {EntryKind::Key, (message), 0, 0,                                   \
+     [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {                   \
+         const MSG* key = reinterpret_cast<const MSG*>(l);              \
+         return MM_SELF(t)->fn(static_cast<UINT>(key->wParam), key->lParam, key->hwnd); }},
 
 // LRESULT fn(WPARAM wParam, LPARAM lParam), for a message of our own
 #define ON_MESSAGE(message, fn)                                         \

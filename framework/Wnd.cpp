@@ -153,7 +153,11 @@ int CWnd::MessageBox(const std::string& text, const std::string& caption, UINT t
     return ShowMessageBox(m_hWnd, text, caption, type);
 }
 
-bool CWnd::PreTranslateMessage(MSG*) { return false; }
+bool CWnd::OfferKey(const MSG& key)
+{
+    const MessageEntry* entry = FindEntry(EntryKind::Key, key.message);
+    return entry && entry->call(this, 0, reinterpret_cast<LPARAM>(&key)) != 0;
+}
 
 bool CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
 

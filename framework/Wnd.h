@@ -62,8 +62,9 @@ public:
     }
     int MessageBox(const std::string& text, const std::string& caption, UINT type);
 
-    // Translates keys before they are dispatched; true when it used the message.
-    virtual bool PreTranslateMessage(MSG* msg);
+    // Gives a key for this window or one inside it to this window's key
+    // entry (ON_KEYDOWN_WITHIN, ON_CHAR_WITHIN); true when that took it.
+    bool OfferKey(const MSG& key);
 
     // A control's answer to a message that its parent reflects to it
     // (WM_CTLCOLOR*, WM_DRAWITEM); true when it answered in *result.
