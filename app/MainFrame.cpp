@@ -20,6 +20,7 @@ void CMainFrame::MarkForCd(const std::string& name)
 
 void CMainFrame::OnDestroy()
 {
+    CFrameWnd::OnDestroy();
     // A window must give back its properties before it goes.
     if (!m_cdMark.empty())
         ::RemovePropA(m_hWnd, m_cdMark.c_str());

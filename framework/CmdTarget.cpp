@@ -24,11 +24,11 @@ bool CCmdTarget::OnCmdMsg(UINT id, UINT code, bool execute)
     return false;
 }
 
-const MessageEntry* CCmdTarget::FindMessageEntry(UINT message) const
+const MessageEntry* CCmdTarget::FindEntry(EntryKind kind, UINT message) const
 {
     for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr)
         for (const MessageEntry* e = map->entries; e->call; ++e)
-            if (e->kind == EntryKind::Message && e->message == message)
+            if (e->kind == kind && e->message == message)
                 return e;
     return nullptr;
 }

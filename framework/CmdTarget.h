@@ -10,7 +10,10 @@ public:
     virtual bool OnCmdMsg(UINT id, UINT code, bool execute);
 
     // The handler of a window message in this target's map, or null.
-    const MessageEntry* FindMessageEntry(UINT message) const;
+    const MessageEntry* FindMessageEntry(UINT message) const { return FindEntry(EntryKind::Message, message); }
+    // The entry of a message's kind (Message or Key) in this target's map, the
+    // most derived first, or null.
+    const MessageEntry* FindEntry(EntryKind kind, UINT message) const;
 
 protected:
     static const MessageMap* GetThisMessageMap();

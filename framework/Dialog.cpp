@@ -3,7 +3,31 @@
 #include "framework/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_WM_INITDIALOG()
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The messages whose answer a dialog procedure returns itself; for the
+// others it returns whether it handled them, and leaves the answer in
+// DWLP_MSGRESULT.
+bool AnswersItself(UINT message)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_QUERYDRAGICON:
+        return true;
+    default:
+        return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+    }
+}
+
+}  // namespace
 
 void DDX_Check(CDataExchange* dx, int id, bool& value)
 {
@@ -81,47 +105,17 @@ void CDialog::OnOK()
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
-bool CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (CWnd::OnCommand(wParam, lParam))
-        return true;
-    UINT code = lParam ? HIWORD(wParam) : 0;
-    if (code != BN_CLICKED)
-        return false;
-    switch (LOWORD(wParam)) {
-    case IDOK:
-        OnOK();
-        return true;
-    case IDCANCEL:
-        OnCancel();
-        return true;
-    }
-    return false;
-}
-
 INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        return OnInitDialog();
-    case WM_COMMAND:
-        return OnCommand(wParam, lParam) ? TRUE : FALSE;
-    }
-    if ((message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_DRAWITEM) {
-        // A control-colour answer is the brush itself; others go through DWLP_MSGRESULT.
-        LRESULT result = 0;
-        if (ReflectToChild(message, wParam, lParam, &result)) {
-            if (message == WM_DRAWITEM)
-                ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
-            return message == WM_DRAWITEM ? TRUE : static_cast<INT_PTR>(result);
-        }
+    // The same dispatch as every window's; only the answer goes back the
+    // dialog manager's way.
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
         return FALSE;
-    }
-    if (const MessageEntry* entry = FindMessageEntry(message)) {
-        ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, entry->call(this, wParam, lParam));
-        return TRUE;
-    }
-    return FALSE;
+    if (AnswersItself(message))
+        return static_cast<INT_PTR>(result);
+    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+    return TRUE;
 }
 
 INT_PTR CALLBACK CDialog::StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

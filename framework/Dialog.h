@@ -31,12 +31,14 @@ public:
     void CenterOnParent();
 
 protected:
+    // In the dialog's message map: WM_INITDIALOG, and the OK and Cancel
+    // buttons (Enter and Escape, as the dialog manager sends them).
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange*) {}
 
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The dialog manager does the default processing itself.
     LRESULT DefWindowProc(UINT, WPARAM, LPARAM) override { return 0; }
 
 private:

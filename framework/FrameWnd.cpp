@@ -9,6 +9,13 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CObject)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_INITMENUPOPUP()
+    ON_WM_ACTIVATE()
+    ON_WM_SETFOCUS()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CFrameWnd::~CFrameWnd()
@@ -114,11 +121,9 @@ bool CFrameWnd::OnCmdMsg(UINT id, UINT code, bool execute)
     return app && app->OnCmdMsg(id, code, execute);
 }
 
-bool CFrameWnd::PreTranslateMessage(MSG* msg)
+bool CFrameWnd::TranslateAccelerators(MSG* key)
 {
-    if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST && m_hAccelTable)
-        return ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, msg) != 0;
-    return false;
+    return m_hAccelTable && ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, key) != 0;
 }
 
 void CFrameWnd::UpdateMenuPopup(HMENU popup)
@@ -133,49 +138,49 @@ void CFrameWnd::UpdateMenuPopup(HMENU popup)
     }
 }
 
-LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CFrameWnd::OnSize(UINT type, int, int)
 {
-    switch (message) {
-    case WM_CREATE:
-        if (!FindMessageEntry(WM_CREATE))
-            return OnCreate(reinterpret_cast<LPCREATESTRUCTA>(lParam));
-        break;
-    case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
-            RecalcLayout();
-        break;
-    case WM_INITMENUPOPUP:
-        if (!HIWORD(lParam))
-            UpdateMenuPopup(reinterpret_cast<HMENU>(wParam));
-        return 0;
-    case WM_ACTIVATE:
-        // The frame coming back to the front activates its view again.
-        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && m_pViewActive)
-            m_pViewActive->OnActivateView(true, m_pViewActive, m_pViewActive);
-        break;
-    case WM_SETFOCUS:
-        if (m_pViewActive && m_pViewActive->GetSafeHwnd()) {
-            ::SetFocus(m_pViewActive->GetSafeHwnd());
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        // A dialog or message box that is up has disabled the frame and
-        // runs inside a handler of one of its views: closing now would
-        // destroy that view under it. The close waits for the answer.
-        if (!::IsWindowEnabled(m_hWnd))
-            return 0;
-        if (!FindMessageEntry(WM_CLOSE)) {
-            DestroyWindow();
-            return 0;
-        }
-        break;
-    case WM_DESTROY: {
-        CWinApp* app = AfxGetApp();
-        if (app && app->m_pMainWnd == this)
-            ::PostQuitMessage(0);
-        break;
-    }
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+    if (type != SIZE_MINIMIZED)
+        RecalcLayout();
+    Default();
+}
+
+void CFrameWnd::OnInitMenuPopup(HMENU popup, UINT, bool systemMenu)
+{
+    if (!systemMenu)
+        UpdateMenuPopup(popup);
+}
+
+void CFrameWnd::OnActivate(UINT state, HWND, bool minimized)
+{
+    // The frame coming back to the front activates its view again.
+    if (state != WA_INACTIVE && !minimized && m_pViewActive)
+        m_pViewActive->OnActivateView(true, m_pViewActive, m_pViewActive);
+    Default();
+}
+
+void CFrameWnd::OnSetFocus(HWND)
+{
+    if (m_pViewActive && m_pViewActive->GetSafeHwnd())
+        ::SetFocus(m_pViewActive->GetSafeHwnd());
+    else
+        Default();
+}
+
+void CFrameWnd::OnClose()
+{
+    // A dialog or message box that is up has disabled the frame and
+    // runs inside a handler of one of its views: closing now would
+    // destroy that view under it. The close waits for the answer.
+    if (!IsWindowEnabled())
+        return;
+    DestroyWindow();
+}
+
+void CFrameWnd::OnDestroy()
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this)
+        ::PostQuitMessage(0);
+    Default();
 }

@@ -27,14 +27,28 @@ public:
     void InitialUpdateFrame(CDocument* document, bool makeVisible);
 
     bool OnCmdMsg(UINT id, UINT code, bool execute) override;
-    bool PreTranslateMessage(MSG* msg) override;
+    // The frame's accelerator keys; true when `key` was one.
+    bool TranslateAccelerators(MSG* key);
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override { delete this; }
 
+    // The frame's own handlers, in its message map. A frame of another
+    // class that handles one of these messages calls the handler here
+    // from its own, as a view's creation calls its base's.
+    //
     // The base step of a frame's creation: makes the first view.
     int OnCreate(LPCREATESTRUCTA cs);
+    // The view fills the client area.
+    void OnSize(UINT type, int width, int height);
+    // Greys the items that no handler takes.
+    void OnInitMenuPopup(HMENU popup, UINT index, bool systemMenu);
+    void OnActivate(UINT state, HWND other, bool minimized);
+    // The focus goes on to the active view.
+    void OnSetFocus(HWND previous);
+    void OnClose();
+    // The main window's end is the program's.
+    void OnDestroy();
 
 private:
     friend class CSingleDocTemplate;

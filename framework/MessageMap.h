@@ -8,11 +8,13 @@ class CCmdTarget;
 
 using MessageThunk = LRESULT (*)(CCmdTarget* target, WPARAM wParam, LPARAM lParam);
 
-enum class EntryKind { Message, Command, Notify };
+// Key entries see a key before the window it is for has it (see
+// CWinApp::PreTranslateMessage); their thunk gets the MSG as lParam.
+enum class EntryKind { Message, Command, Notify, Key };
 
 struct MessageEntry {
     EntryKind kind;
-    UINT message;   // window message (Message entries)
+    UINT message;   // window message (Message and Key entries)
     UINT code;      // notification code (Notify entries)
     UINT id;        // command or control id (Command and Notify entries)
     MessageThunk call;  // null ends a table
@@ -99,6 +101,54 @@ protected:                                                              \
     {EntryKind::Message, WM_SETFOCUS, 0, 0,                             \
      [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {                   \
          MM_SELF(t)->OnSetFocus(reinterpret_cast<HWND>(w)); return 0; }},
+
+// void OnActivate(UINT state, HWND other, bool minimized)
+#define ON_WM_ACTIVATE()                                                \
+    {EntryKind::Message, WM_ACTIVATE, 0, 0,                             \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         MM_SELF(t)->OnActivate(LOWORD(w), reinterpret_cast<HWND>(l), HIWORD(w) != 0); return 0; }},
+
+// void OnClose()
+#define ON_WM_CLOSE()                                                   \
+    {EntryKind::Message, WM_CLOSE, 0, 0,                                \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->OnClose(); return 0; }},
+
+// void OnInitMenuPopup(HMENU popup, UINT index, bool systemMenu)
+#define ON_WM_INITMENUPOPUP()                                           \
+    {EntryKind::Message, WM_INITMENUPOPUP, 0, 0,                        \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         MM_SELF(t)->OnInitMenuPopup(reinterpret_cast<HMENU>(w), LOWORD(l), HIWORD(l) != 0); return 0; }},
+
+// void OnPaint()
+#define ON_WM_PAINT()                                                   \
+    {EntryKind::Message, WM_PAINT, 0, 0,                                \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { MM_SELF(t)->OnPaint(); return 0; }},
+
+// void OnPrintClient(CDC* dc, UINT flags)
+#define ON_WM_PRINTCLIENT()                                             \
+    {EntryKind::Message, WM_PRINTCLIENT, 0, 0,                          \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                 \
+         CDC dc(reinterpret_cast<HDC>(w));                              \
+         MM_SELF(t)->OnPrintClient(&dc, static_cast<UINT>(l)); return 0; }},
+
+// BOOL OnInitDialog(); its answer is the dialog procedure's own: FALSE
+// when the handler set the focus itself.
+#define ON_WM_INITDIALOG()                                              \
+    {EntryKind::Message, WM_INITDIALOG, 0, 0,                           \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { return MM_SELF(t)->OnInitDialog(); }},
+
+// bool fn(UINT key, LPARAM keyData, HWND focus): a WM_KEYDOWN for this
+// window or any window inside it (`focus`), before that window has it;
+// true when fn took the key, which then goes no further.
+#define ON_KEYDOWN_WITHIN(fn) ON_KEY_WITHIN(WM_KEYDOWN, fn)
+// bool fn(UINT character, LPARAM keyData, HWND focus): a WM_CHAR, likewise.
+#define ON_CHAR_WITHIN(fn) ON_KEY_WITHIN(WM_CHAR, fn)
+
+#define ON_KEY_WITHIN(message, fn)                                      \
+    {EntryKind::Key, (message), 0, 0,                                   \
+     [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {                   \
+         const MSG* key = reinterpret_cast<const MSG*>(l);              \
+         return MM_SELF(t)->fn(static_cast<UINT>(key->wParam), key->lParam, key->hwnd); }},
 
 // LRESULT fn(WPARAM wParam, LPARAM lParam), for a message of our own
 #define ON_MESSAGE(message, fn)                                         \

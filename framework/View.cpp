@@ -7,6 +7,9 @@
 IMPLEMENT_DYNAMIC(CView, CObject)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_PRINTCLIENT()
 END_MESSAGE_MAP()
 
 CView::~CView()
@@ -47,24 +50,10 @@ bool CView::OnCmdMsg(UINT id, UINT code, bool execute)
     return m_pDocument && m_pDocument->OnCmdMsg(id, code, execute);
 }
 
-LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CView::OnPaint()
 {
-    switch (message) {
-    case WM_CREATE:
-        // A view without WM_CREATE handler of its own still joins its document.
-        if (!FindMessageEntry(WM_CREATE))
-            return OnCreate(reinterpret_cast<LPCREATESTRUCTA>(lParam));
-        break;
-    case WM_PAINT: {
-        CPaintDC dc(m_hWnd);
-        OnDraw(&dc);
-        return 0;
-    }
-    case WM_PRINTCLIENT: {
-        CDC dc(reinterpret_cast<HDC>(wParam));
-        OnDraw(&dc);
-        return 0;
-    }
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+    CPaintDC dc(m_hWnd);
+    OnDraw(&dc);
 }
+
+void CView::OnPrintClient(CDC* dc, UINT) { OnDraw(dc); }

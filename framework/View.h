@@ -32,10 +32,15 @@ public:
 
 protected:
     CView() = default;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override { delete this; }
 
+    // The view's own handlers, in its message map; a view's handler of
+    // the same message calls the one here.
+    //
     // The base step of a view's creation: joins the document of the
     // creation context, if there is one.
     int OnCreate(LPCREATESTRUCTA cs);
+    // Both draw with OnDraw.
+    void OnPaint();
+    void OnPrintClient(CDC* dc, UINT flags);
 };

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "framework/DocTemplate.h"
+#include "framework/FrameWnd.h"
 #include "framework/Wnd.h"
 
 namespace {
@@ -85,14 +86,22 @@ int CWinApp::Run()
 
 bool CWinApp::PreTranslateMessage(MSG* msg)
 {
-    // The window the message is for, then each of its parents up to the
-    // main window: a control's screen sees its keys before the frame's
-    // accelerators do.
+    // The one place where a message is looked at before its window has it,
+    // and only keys are. A key goes to the window with the focus, mostly a
+    // standard control whose window procedure is the system's: a screen
+    // that decides what keys do across its controls (its Tab order, Enter
+    // on a picture button, the list's caret) would never see them. So the
+    // key entries of the window the key is for, then of each of its parents
+    // up to the main window, may take the key first; then the frame's
+    // accelerators.
+    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
+        return false;
     HWND main = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
-    for (HWND window = msg->hwnd; window && window != main; window = ::GetParent(window))
-        if (CWnd* target = CWnd::FromHandle(window); target && target->PreTranslateMessage(msg))
+    for (HWND window = msg->hwnd; window; window = window == main ? nullptr : ::GetParent(window))
+        if (CWnd* target = CWnd::FromHandle(window); target && target->OfferKey(*msg))
             return true;
-    return m_pMainWnd && m_pMainWnd->PreTranslateMessage(msg);
+    auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    return frame && frame->TranslateAccelerators(msg);
 }
 
 int CWinApp::ExitInstance()

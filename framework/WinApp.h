@@ -21,9 +21,6 @@ public:
     // Work that can wait until the program waits for input, one piece a
     // call (`count` calls since the last message); true when more is left.
     virtual bool OnIdle(long /*count*/) { return false; }
-    // Gives a message to the windows it concerns before it is dispatched;
-    // true when one of them used it.
-    virtual bool PreTranslateMessage(MSG* msg);
     virtual int ExitInstance();
 
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
@@ -45,6 +42,10 @@ public:
     HINSTANCE m_hInstance = nullptr;
 
 private:
+    // Gives a key to the windows it concerns before it is dispatched; true
+    // when one of them took it.
+    bool PreTranslateMessage(MSG* msg);
+
     std::unique_ptr<CSingleDocTemplate> m_docTemplate;
     std::string m_profileName;
     std::vector<std::string> m_recentFiles;

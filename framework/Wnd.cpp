@@ -153,7 +153,11 @@ int CWnd::MessageBox(const std::string& text, const std::string& caption, UINT t
     return ShowMessageBox(m_hWnd, text, caption, type);
 }
 
-bool CWnd::PreTranslateMessage(MSG*) { return false; }
+bool CWnd::OfferKey(const MSG& key)
+{
+    const MessageEntry* entry = FindEntry(EntryKind::Key, key.message);
+    return entry && entry->call(this, 0, reinterpret_cast<LPARAM>(&key)) != 0;
+}
 
 bool CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
 
@@ -178,15 +182,25 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return OnCmdMsg(id, code, true);
 }
 
+bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    *result = 0;
+    if (message == WM_COMMAND && OnCommand(wParam, lParam))
+        return true;
+    if (IsReflected(message) && ReflectToChild(message, wParam, lParam, result))
+        return true;
+    const MessageEntry* entry = FindMessageEntry(message);
+    if (!entry)
+        return false;
+    *result = entry->call(this, wParam, lParam);
+    return true;
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && OnCommand(wParam, lParam))
-        return 0;
     LRESULT result = 0;
-    if (IsReflected(message) && ReflectToChild(message, wParam, lParam, &result))
+    if (OnWndMsg(message, wParam, lParam, &result))
         return result;
-    if (const MessageEntry* entry = FindMessageEntry(message))
-        return entry->call(this, wParam, lParam);
     return DefWindowProc(message, wParam, lParam);
 }
 

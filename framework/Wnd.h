@@ -7,8 +7,10 @@
 struct CCreateContext;
 
 // A C++ object bound to one window. Windows of our own classes dispatch
-// through WindowProc; standard controls are only attached, and hear from
-// their parent through OnChildNotify (reflection).
+// every message through their message maps (the framework's classes keep
+// their own handlers there too, as entries a derived map overrides);
+// standard controls are only attached, and hear from their parent through
+// OnChildNotify (reflection).
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
@@ -60,18 +62,22 @@ public:
     }
     int MessageBox(const std::string& text, const std::string& caption, UINT type);
 
-    // Translates keys before they are dispatched; true when it used the message.
-    virtual bool PreTranslateMessage(MSG* msg);
+    // Gives a key for this window or one inside it to this window's key
+    // entry (ON_KEYDOWN_WITHIN, ON_CHAR_WITHIN); true when that took it.
+    bool OfferKey(const MSG& key);
 
     // A control's answer to a message that its parent reflects to it
     // (WM_CTLCOLOR*, WM_DRAWITEM); true when it answered in *result.
     virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 protected:
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The one dispatch: commands through the command route, reflected
+    // messages to the control they name, the rest to the message map; true
+    // when one of them handled the message, with its answer in *result.
+    bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Routes WM_COMMAND; true when a handler took it.
-    virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+    bool OnCommand(WPARAM wParam, LPARAM lParam);
     // The default processing of the message being handled.
     LRESULT Default();
     // Called after the window is gone; frames and views delete themselves here.
@@ -110,6 +116,7 @@ private:
                             int x, int y, int width, int height, HWND parent, HMENU menu,
                             CCreateContext* context);
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     const MSG* m_currentMsg = nullptr;
 };

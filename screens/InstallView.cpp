@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CInstallView, CPictureView)
     ON_COMMAND(IDC_EXIT, OnExit)
     ON_COMMAND(ID_EDIT_FIND, OnFind)
     ON_COMMAND(ID_EDIT_REPEAT, OnFindNext)
+    ON_KEYDOWN_WITHIN(OnKeyDownWithin)
+    ON_CHAR_WITHIN(OnCharWithin)
 END_MESSAGE_MAP()
 
 namespace {
@@ -144,15 +146,13 @@ namespace {
 
 // A key that moves the list's caret without Shift or Ctrl: a typed letter,
 // or a movement key.
-bool MovesCaretAlone(const MSG& msg)
+bool MovesCaretAlone(UINT message, UINT key)
 {
     if (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0)
         return false;
-    if (msg.message == WM_CHAR)
-        return msg.wParam > ' ';
-    if (msg.message != WM_KEYDOWN)
-        return false;
-    switch (msg.wParam) {
+    if (message == WM_CHAR)
+        return key > ' ';
+    switch (key) {
     case VK_UP:
     case VK_DOWN:
     case VK_LEFT:
@@ -167,32 +167,36 @@ bool MovesCaretAlone(const MSG& msg)
     }
 }
 
+// Gives the list such a key. The extended list moves only its caret on
+// it, or selects a range from an earlier click: the highlight goes with
+// the caret, where Enter goes.
+void MoveCaretAndHighlight(CColorListBox& list, UINT message, UINT key, LPARAM keyData)
+{
+    list.SendMessage(message, key, keyData);
+    int caret = list.GetCaretIndex();
+    if (caret >= 0) {
+        list.SelectOnly(caret);
+        list.SendMessage(LB_SETANCHORINDEX, static_cast<WPARAM>(caret), 0);
+    }
+}
+
 }  // namespace
 
-bool CInstallView::PreTranslateMessage(MSG* msg)
+bool CInstallView::OnKeyDownWithin(UINT key, LPARAM keyData, HWND focus)
 {
-    if (msg->hwnd == m_programList.GetSafeHwnd() && MovesCaretAlone(*msg)) {
-        // The extended list moves only its caret on such a key, or selects
-        // a range from an earlier click: the highlight goes with the caret,
-        // where Enter goes.
-        ::TranslateMessage(msg);
-        ::DispatchMessageA(msg);
-        int caret = m_programList.GetCaretIndex();
-        if (caret >= 0) {
-            m_programList.SelectOnly(caret);
-            m_programList.SendMessage(LB_SETANCHORINDEX, static_cast<WPARAM>(caret), 0);
-        }
+    HWND list = m_programList.GetSafeHwnd();
+    HWND exit = m_exitButton.GetSafeHwnd();
+    if (focus == list && MovesCaretAlone(WM_KEYDOWN, key)) {
+        MoveCaretAndHighlight(m_programList, WM_KEYDOWN, key, keyData);
         return true;
     }
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == m_programList.GetSafeHwnd()) {
+    if (key == VK_RETURN && focus == list) {
         OnListDoubleClick();
         return true;
     }
-    HWND exit = m_exitButton.GetSafeHwnd();
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB &&
-        (msg->hwnd == m_programList.GetSafeHwnd() || msg->hwnd == exit)) {
+    if (key == VK_TAB && (focus == list || focus == exit)) {
         // Two stops, the list and Exit: Tab and Shift+Tab both go to the other.
-        if (msg->hwnd == exit) {
+        if (focus == exit) {
             m_programList.SetFocus();
         } else {
             m_exitButton.ShowFocus();
@@ -201,12 +205,20 @@ bool CInstallView::PreTranslateMessage(MSG* msg)
         }
         return true;
     }
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == exit) {
+    if (key == VK_RETURN && focus == exit) {
         // Space the button handles itself; Enter presses it as a click does.
         OnExit();
         return true;
     }
-    return CPictureView::PreTranslateMessage(msg);
+    return false;
+}
+
+bool CInstallView::OnCharWithin(UINT character, LPARAM keyData, HWND focus)
+{
+    if (focus != m_programList.GetSafeHwnd() || !MovesCaretAlone(WM_CHAR, character))
+        return false;
+    MoveCaretAndHighlight(m_programList, WM_CHAR, character, keyData);
+    return true;
 }
 
 void CInstallView::OnListDoubleClick()

@@ -25,7 +25,6 @@ public:
     void OnInitialUpdate() override;
     // Lists the records that came while the catalog was read.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
-    bool PreTranslateMessage(MSG* msg) override;
 
 protected:
     int OnCreate(LPCREATESTRUCTA cs);
@@ -36,6 +35,9 @@ protected:
     // Ctrl+F and F3: the Find box, and the next name that holds its text.
     void OnFind();
     void OnFindNext();
+    // Keys in the list or on Exit, before the control has them.
+    bool OnKeyDownWithin(UINT key, LPARAM keyData, HWND focus);
+    bool OnCharWithin(UINT character, LPARAM keyData, HWND focus);
 
 private:
     // Adds the records from the first not yet listed; `expected` is the

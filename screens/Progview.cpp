@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_COMMAND(IDC_COPY, OnCopy)
     ON_COMMAND(ID_HELP_CONTENTS, OnHelpContents)
     ON_MESSAGE(WM_TIMER, OnTimer)
+    ON_KEYDOWN_WITHIN(OnKeyDownWithin)
 END_MESSAGE_MAP()
 
 namespace {
@@ -172,38 +173,38 @@ void Progview::OnLButtonDown(UINT, POINT)
     SetFocus();
 }
 
-bool Progview::PreTranslateMessage(MSG* msg)
+bool Progview::OnKeyDownWithin(UINT key, LPARAM, HWND focus)
 {
-    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_BACK)) {
+    if (key == VK_ESCAPE || key == VK_BACK) {
         OnBack();
         return true;
     }
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
+    if (key == VK_TAB) {
         MoveButtonFocus(::GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
         return true;
     }
-    if (msg->message == WM_KEYDOWN && msg->hwnd == m_descriptionEdit.GetSafeHwnd()) {
+    if (focus == m_descriptionEdit.GetSafeHwnd()) {
         // A read-only text has no caret worth moving: the keys scroll it.
-        int scroll = msg->wParam == VK_UP      ? SB_LINEUP
-                     : msg->wParam == VK_DOWN  ? SB_LINEDOWN
-                     : msg->wParam == VK_PRIOR ? SB_PAGEUP
-                     : msg->wParam == VK_NEXT  ? SB_PAGEDOWN
-                                               : -1;
+        int scroll = key == VK_UP      ? SB_LINEUP
+                     : key == VK_DOWN  ? SB_LINEDOWN
+                     : key == VK_PRIOR ? SB_PAGEUP
+                     : key == VK_NEXT  ? SB_PAGEDOWN
+                                       : -1;
         if (scroll >= 0) {
             m_descriptionEdit.SendMessage(EM_SCROLL, static_cast<WPARAM>(scroll), 0);
             return true;
         }
     }
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+    if (key == VK_RETURN) {
         // Space a button handles itself; Enter presses it as a click does.
         for (CPictureButton* button : Buttons())
-            if (msg->hwnd == button->GetSafeHwnd() && button->IsWindowEnabled()) {
+            if (focus == button->GetSafeHwnd() && button->IsWindowEnabled()) {
                 SendMessage(WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), BN_CLICKED),
                             reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
                 return true;
             }
     }
-    return CPictureView::PreTranslateMessage(msg);
+    return false;
 }
 
 std::array<CPictureButton*, 6> Progview::Buttons()

@@ -26,7 +26,6 @@ public:
     void OnInitialUpdate() override {}
     // Shows the selected program each time this screen becomes the active view.
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
-    bool PreTranslateMessage(MSG* msg) override;
 
     // Makes the CD root the current drive and directory.
     void ChangeToCdRoot();
@@ -62,6 +61,8 @@ protected:
     void OnCopy();
     void OnHelpContents();
     LRESULT OnTimer(WPARAM id, LPARAM);
+    // Keys anywhere on the screen, before the focused control has them.
+    bool OnKeyDownWithin(UINT key, LPARAM keyData, HWND focus);
 
 private:
     void ShowSelectedProgram();
