@@ -17,6 +17,7 @@
 #include "framework/MessageBox.h"
 #include "framework/SystemVersion.h"
 #include "framework/Wnd.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
@@ -164,7 +165,7 @@ void RunProgram(const ActionContext& c)
         return;
     }
     StartInFolder(c, IDS_RUN_FAILED_CAPTION,
-                  ProgramFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.ProgramFile);
+                  CdProgramFolder(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.ProgramFile);
     ChangeToCdRoot(c.cdRoot);
 }
 
@@ -214,14 +215,14 @@ void RunInstallProgram(const ActionContext& c)
 {
     ChangeToCdRoot(c.cdRoot);
     StartInFolder(c, IDS_INSTALL_FAILED_CAPTION,
-                  InstallFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.InstallFile);
+                  CdInstallFolder(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.InstallFile);
     ChangeToCdRoot(c.cdRoot);
 }
 
 void ShowManual(const ActionContext& c, std::string& loadedText)
 {
     ChangeToCdRoot(c.cdRoot);
-    std::string folder = ProgramFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
+    std::string folder = CdProgramFolder(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
     std::string path = JoinPath(folder, c.program.ManualFile);
     switch (ClassifyManual(c.program.ManualFile)) {
     case ManualKind::Program:

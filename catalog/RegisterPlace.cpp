@@ -1,13 +1,8 @@
 #include "catalog/RegisterPlace.h"
 
-namespace {
+#include "paths/Paths.h"
 
-std::string WithoutTrailingBackslashes(std::string path)
-{
-    while (!path.empty() && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
+namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
