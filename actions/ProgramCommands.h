@@ -5,15 +5,13 @@
 
 class CWnd;
 
-// The commands of the program screen's action buttons. Each makes the CD
-// root current first and leaves it current at the end.
+// The commands of the program screen's action buttons. They name every
+// file by its full path and give each program they start its folder.
 
 // Run: after the compatibility check, the hard-disk copy when the register
-// names one, else the program in its CD folder, started there.
+// names one, started in its folder (message 409 / 410 when its program file
+// is not there), else the program in its CD folder, started there.
 void RunProgram(const ActionContext& context);
-// Run of the hard-disk copy, started in its folder; message 409 / 410 when
-// its program file is not there.
-void RunFromHardDisk(const ActionContext& context);
 // Setup: the web page in the browser registered for .htm files.
 void OpenWebPage(const ActionContext& context);
 // Install: the installation program, started in its folder below INSTALL\.
