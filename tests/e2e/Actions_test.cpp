@@ -615,6 +615,67 @@ TEST_F(Actions, InstallRunsFromTheInstallFolderWithoutQuestionOrRegisterEntry)
     ExpectBrowserInCdRoot();
 }
 
+// On a CD at a drive's root the CD root is D:, which alone would name the
+// drive's current folder: every program an action starts still gets its
+// own folder, the program and install folders read from a Folder field as
+// Copy reads it (forward slashes as backslashes, no trailing backslash).
+TEST(ActionsOnADrive, EachStartedProgramGetsItsFolder)
+{
+    CdFixture cd = CdFixture::OnItsOwnDrive();
+    ASSERT_EQ(cd.Root().size(), 3u) << "no drive letter could be mapped for the CD";
+    WriteScreenPictures(cd);
+    cd.Write("INSTALL.DAT", "Drive CD,CD1,1\r\n"
+                            "A Spelt,GAMES/ALPHA\\,ALPHA.EXE -x,SETUP.EXE /q,A.TXT,,WIN32,1,yes,page.htm,READER.EXE,,,,"
+                            "winntrun,,ALPHA.EXE\r\n");
+    cd.Write("CD1\\DATA\\A.TXT", "The description\r\n");
+    for (const char* probe : {"CD1\\PROGRAMS\\GAMES\\ALPHA\\ALPHA.EXE", "CD1\\PROGRAMS\\GAMES\\ALPHA\\READER.EXE",
+                              "CD1\\INSTALL\\GAMES\\ALPHA\\SETUP.EXE"}) {
+        cd.Write(probe, "");
+        ASSERT_TRUE(CopyFileA(ProbeProgramPath().c_str(), cd.PathOf(probe).c_str(), FALSE)) << probe;
+    }
+    const std::string logFolder = MakeTempFolder("probe");
+    std::optional<ProbeLog> log(std::in_place, logFolder + "\\");
+    ClassesValue htm{".htm", "VorneTest.Page"};
+    ClassesValue open{"VorneTest.Page\\shell\\open\\command", "\"" + ProbeProgramPath() + "\" \"%1\""};
+    WritePrivateProfileStringA("Drive CD", nullptr, nullptr, "VORNE.INI");
+
+    const struct {
+        const char* name;
+        Button button;
+        std::string exe;  // empty: the browser
+        std::string cwd;
+    } cases[] = {
+        {"Run", RunButton, cd.PathOf("CD1\\PROGRAMS\\GAMES\\ALPHA\\ALPHA.EXE"), cd.PathOf("CD1\\PROGRAMS\\GAMES\\ALPHA")},
+        {"Install", InstallButton, cd.PathOf("CD1\\INSTALL\\GAMES\\ALPHA\\SETUP.EXE"),
+         cd.PathOf("CD1\\INSTALL\\GAMES\\ALPHA")},
+        {"ManualProgram", ManualButton, cd.PathOf("CD1\\PROGRAMS\\GAMES\\ALPHA\\READER.EXE"), cd.Root()},
+        {"Browser", SetupButton, "", cd.Root()},
+    };
+    {
+        ProgramDriver program(cd.Root());
+        Screens s = FindScreens(program);
+        ASSERT_NE(s.list, nullptr);
+        ASSERT_TRUE(OpenProgram(program, s, 0));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            size_t before = log->Runs().size();
+            PressButton(ChildById(s.programView, c.button));
+            ASSERT_TRUE(log->WaitForRuns(before + 1));
+            ASSERT_TRUE(WaitUntilHandled(s.list));
+            EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "a box came up";
+            ProbeRun run = log->Runs().back();
+            if (c.exe.empty())
+                EXPECT_TRUE(EndsWith(run.exe, "\\probe.exe")) << run.exe;
+            else
+                EXPECT_EQ(run.exe, c.exe);
+            EXPECT_EQ(run.cwd, c.cwd);
+        }
+    }
+    WritePrivateProfileStringA("Drive CD", nullptr, nullptr, "VORNE.INI");
+    log.reset();
+    RemoveTree(logFolder);
+}
+
 // The manual dialog that is up now, and its text.
 std::string ManualText(HWND dialog) { return WindowText(GetDlgItem(dialog, 1023)); }
 
