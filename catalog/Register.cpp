@@ -10,6 +10,7 @@
 #include "catalog/RegisterPlace.h"
 #include "framework/File.h"
 #include "framework/FileSystem.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -71,10 +72,7 @@ bool AddCaseFormsOf(const std::string& key, std::unordered_set<uint64_t>& hashes
 
 std::string WindowsRegisterFile()
 {
-    std::string folder = WindowsDirectory();
-    if (!folder.empty() && folder.back() != '\\')
-        folder += '\\';
-    return folder + kRegisterFile;
+    return JoinPath(WindowsDirectory(), kRegisterFile);
 }
 
 // The VirtualStore copy's path; empty on systems without one.

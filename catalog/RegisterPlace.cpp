@@ -16,5 +16,5 @@ std::string VirtualStorePath(const std::string& windowsDirectory, const std::str
                    windowsDirectory[2] == '\\';
     if (base.empty() || !onDrive || fileName.empty())
         return std::string();
-    return base + "\\VirtualStore" + WithoutTrailingBackslashes(windowsDirectory.substr(2)) + "\\" + fileName;
+    return JoinPath(JoinPath(base, "VirtualStore") + WithoutTrailingBackslashes(windowsDirectory.substr(2)), fileName);
 }

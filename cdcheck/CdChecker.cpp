@@ -112,7 +112,7 @@ std::string DiscSpelling(const std::string& root, const std::string& relative)
 bool ReadCatalogBytes(const std::string& root, std::string& bytes)
 {
     CStdioFile file;
-    if (!file.OpenForReading(root + "\\" + kCatalogFile))
+    if (!file.OpenForReading(JoinPath(root, kCatalogFile)))
         return false;
     try {
         file.ReadToEnd(bytes);
@@ -322,12 +322,12 @@ private:
         const std::vector<std::string> names = FolderEntries(folder, isFolder);
         for (size_t i = 1; i < names.size(); ++i)
             if (Folded(names[i]) == Folded(names[i - 1]))
-                Add(Severity::Error, "case-clash", Relative(folder + "\\" + names[i]), 0,
+                Add(Severity::Error, "case-clash", Relative(JoinPath(folder, names[i])), 0,
                     Quoted(names[i]) + " and " + Quoted(names[i - 1]) +
                         " differ only in case: a CD that Windows reads holds one of them");
         for (size_t i = 0; i < names.size(); ++i)
             if (isFolder[i])
-                CheckCaseClashes(folder + "\\" + names[i]);
+                CheckCaseClashes(JoinPath(folder, names[i]));
     }
 
     void CheckFolderSize(const std::string& folder, const ProgramRecord& record, int line)

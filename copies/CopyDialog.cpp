@@ -60,9 +60,7 @@ std::string ChooserStart(const std::string& typed)
         size_t slash = folder.rfind('\\');
         folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
     }
-    if (folder.size() == 2 && folder[1] == ':')
-        folder += '\\';
-    return folder;
+    return WithRootBackslash(folder);
 }
 
 int CALLBACK OpenAtFolder(HWND chooser, UINT message, LPARAM, LPARAM start)

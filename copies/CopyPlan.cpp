@@ -105,7 +105,7 @@ std::optional<std::string> WithoutDevicePrefix(const std::string& folder)
                  (rest.size() == 2 || rest[2] == '\\');
     if (!drive)
         return std::nullopt;
-    return rest.size() == 2 ? rest + "\\" : rest;
+    return WithRootBackslash(rest);
 }
 
 std::string ComparableFolder(const std::string& full)
