@@ -5,8 +5,9 @@
 
 class CWnd;
 
-// The commands of the program screen's action buttons. They name every
-// file by its full path and give each program they start its folder.
+// The commands of the program screen's action buttons and Help Contents.
+// They name the CD's files by full paths and give each program they start
+// its folder; only WinHelp is handed the CD's help file by its name.
 
 // Run: after the compatibility check, the hard-disk copy when the register
 // names one, started in its folder (message 409 / 410 when its program file

@@ -177,7 +177,7 @@ std::string RefusedDestination(const std::string& destination, const std::string
     if (refused.empty() && IsSharedFolder(folder.full))
         refused = FillIn(LoadOwnText(IDS_DESTINATION_SHARED),
                          {destination, JoinPath(WithoutTrailingBackslash(folder.full),
-                                                  folderName.empty() ? std::string("GAMES") : folderName)});
+                                                folderName.empty() ? std::string("GAMES") : folderName)});
     if (refused.empty()) {
         std::vector<OverlappingCopy> others = CopiesOverlapping(folder.full, catalogTitle, programName);
         if (!others.empty()) {
