@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "paths/Paths.h"
+
 namespace {
 
 char AsciiUpper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -26,8 +28,6 @@ ProgramField SplitProgramField(const std::string& field)
     return {field.substr(0, blank), field.substr(blank + 1)};
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) { return folder + "\\" + name; }
-
 bool LeavesItsFolder(const std::string& file)
 {
     if (file.empty())
@@ -45,21 +45,6 @@ bool LeavesItsFolder(const std::string& file)
         start = end + 1;
     }
     return false;
-}
-
-std::string ProgramFolderPath(const std::string& cdRoot, const std::string& collection, const std::string& folder)
-{
-    return cdRoot + "\\" + collection + "\\PROGRAMS\\" + folder;
-}
-
-std::string InstallFolderPath(const std::string& cdRoot, const std::string& collection, const std::string& folder)
-{
-    return cdRoot + "\\" + collection + "\\INSTALL\\" + folder;
-}
-
-std::string DataFilePath(const std::string& collection, const std::string& name)
-{
-    return collection + "\\DATA\\" + name;
 }
 
 std::vector<ProgramField> ProgramCandidates(const std::string& field)

@@ -18,14 +18,13 @@ ProgramField SplitProgramField(const std::string& field);
 // it is looked for in: a drive, a leading backslash or a .. part.
 bool LeavesItsFolder(const std::string& file);
 
-// Joins folder and name with one backslash.
-std::string JoinPath(const std::string& folder, const std::string& name);
-
-// CD root \ collection \ PROGRAMS \ folder, and the same below INSTALL.
-std::string ProgramFolderPath(const std::string& cdRoot, const std::string& collection, const std::string& folder);
-std::string InstallFolderPath(const std::string& cdRoot, const std::string& collection, const std::string& folder);
-// A description or screenshot: collection \ DATA \ name, relative to the CD root.
-std::string DataFilePath(const std::string& collection, const std::string& name);
+// A description or screenshot: collection \ DATA \ name, relative to the CD
+// root. Only screens/ still reads its files so; it goes once they name them
+// by CdDataFile (paths/Paths.h).
+inline std::string DataFilePath(const std::string& collection, const std::string& name)
+{
+    return collection + "\\DATA\\" + name;
+}
 
 // The ways a program field can be read, in the order the system tries an
 // unquoted command line: the field's words joined, shortest first, each with

@@ -1,12 +1,10 @@
 #include "actions/ProgramCommands.h"
 
-#include <direct.h>
 #include <windows.h>
 
 #include "actions/Associations.h"
 #include "actions/CdPresence.h"
 #include "actions/CommandLines.h"
-#include "actions/FolderSteps.h"
 #include "actions/LaunchProcess.h"
 #include "actions/ManualDialog.h"
 #include "catalog/InstallDoc.h"
@@ -17,6 +15,7 @@
 #include "framework/MessageBox.h"
 #include "framework/SystemVersion.h"
 #include "framework/Wnd.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
@@ -43,15 +42,15 @@ void ReportStartFailure(CWnd& owner, unsigned caption, const std::string& file, 
 enum class BrowserStart { Started, NoBrowser, Failed };
 
 // Opens a page in the browser registered for .htm pages, as the Setup
-// command does; a browser that cannot start is reported under `caption`.
-// The browser starts in the current directory, the CD root.
-BrowserStart OpenInBrowser(CWnd& owner, unsigned caption, const std::string& page)
+// command does, with the CD root as the browser's folder; a browser that
+// cannot start is reported under `caption`.
+BrowserStart OpenInBrowser(CWnd& owner, unsigned caption, const std::string& page, const std::string& cdRoot)
 {
     std::string openCommand;
     if (!ReadOpenCommand(".htm", openCommand))
         return BrowserStart::NoBrowser;
     std::string browser = BrowserProgram(openCommand);
-    DWORD error = LaunchBrowser(BrowserCommandLine(browser, page), kBrowserIdleWaitMs);
+    DWORD error = LaunchBrowser(BrowserCommandLine(browser, page), cdRoot, kBrowserIdleWaitMs);
     if (error == ERROR_SUCCESS)
         return BrowserStart::Started;
     ReportStartFailure(owner, caption, browser, error);
@@ -90,53 +89,49 @@ void ShowTextFile(CWnd& owner, const std::string& path, std::string& loadedText,
 }
 
 // A document in Write, as systems before Windows 11 have it; else in the
-// program registered for its type. When neither starts, the box names the
-// document, or the registered program that failed, with the reason.
-void OpenDocument(CWnd& owner, const std::string& path, const std::string& type)
+// program registered for its type; either starts in `folder`. When neither
+// starts, the box names the document, or the registered program that
+// failed, with the reason.
+void OpenDocument(CWnd& owner, const std::string& path, const std::string& type, const std::string& folder)
 {
-    if (LaunchProcess(WriteCommandLine(path)) == ERROR_SUCCESS)
+    if (LaunchProcess(WriteCommandLine(path), folder) == ERROR_SUCCESS)
         return;
     std::string openCommand;
     if (!ReadOpenCommand("." + type, openCommand) || openCommand.empty()) {
         ReportStartFailure(owner, IDS_MANUAL_FAILED_CAPTION, path, ERROR_NO_ASSOCIATION);
         return;
     }
-    DWORD error = LaunchProcess(RegisteredOpenCommandLine(openCommand, path));
+    DWORD error = LaunchProcess(RegisteredOpenCommandLine(openCommand, path), folder);
     if (error != ERROR_SUCCESS)
         ReportStartFailure(owner, IDS_MANUAL_FAILED_CAPTION, BrowserProgram(openCommand), error);
 }
 
-// Starts a found program (found again after the CD is put back); a failure
-// with the CD in is reported under `caption`.
-template <class Find>
-void StartProgram(const ActionContext& c, unsigned caption, Find find)
+// Why `folder` cannot be a started program's folder: the system's reason,
+// or ERROR_SUCCESS for a folder that is there.
+DWORD FolderAbsence(const std::string& folder)
 {
-    FoundProgram program;
-    DWORD error = ERROR_SUCCESS;
-    if (FailedWithCdIn(c, [&] {
-            program = find();
-            error = LaunchProcess(FoundProgramCommandLine(program));
-            return error == ERROR_SUCCESS;
-        }))
-        ReportStartFailure(c.owner, caption, program.path, error);
+    DWORD attributes = ::GetFileAttributesA(WithRootBackslash(folder).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        DWORD error = ::GetLastError();
+        return error != ERROR_SUCCESS ? error : ERROR_PATH_NOT_FOUND;
+    }
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? ERROR_SUCCESS : ERROR_DIRECTORY;
 }
 
-// Enters `folder` and starts the field's program there; a folder that
-// cannot be entered is reported as the program's failure.
-void StartInFolder(const ActionContext& c, unsigned caption, const std::string& folder, const std::string& field)
+// Finds the field's program in `programFolder` and starts it in
+// `startFolder` (found again after the CD is put back); a start folder
+// that is not there is reported as the program's failure, and so is a
+// failure with the CD in, under `caption`.
+void StartProgram(const ActionContext& c, unsigned caption, const std::string& programFolder,
+                  const std::string& field, const std::string& startFolder)
 {
     FoundProgram program;
     DWORD error = ERROR_SUCCESS;
     bool failed = FailedWithCdIn(c, [&] {
-        ChangeToCdRoot(c.cdRoot);
-        program = FindInFolder(folder, field);
-        if (!EnterFolder(folder)) {
-            error = ::GetLastError();
-            if (error == ERROR_SUCCESS)
-                error = ERROR_PATH_NOT_FOUND;
-            return false;
-        }
-        error = LaunchProcess(FoundProgramCommandLine(program));
+        program = FindInFolder(programFolder, field);
+        error = FolderAbsence(startFolder);
+        if (error == ERROR_SUCCESS)
+            error = LaunchProcess(FoundProgramCommandLine(program), startFolder);
         return error == ERROR_SUCCESS;
     });
     if (failed)
@@ -152,35 +147,10 @@ bool CdFileThere(const ActionContext& c, const std::string& path)
            CdTry::Cancelled;
 }
 
-}  // namespace
-
-bool AcceptsCompatibilityWarning(HWND owner, const CompatibilityWarning& warning)
-{
-    return ShowMessageBox(owner, LoadMessage(warning.Text), LoadMessage(warning.Caption), MB_OKCANCEL) == IDOK;
-}
-
-void RunProgram(const ActionContext& c)
-{
-    ChangeToCdRoot(c.cdRoot);
-    // Owned by the screen, so that the main window is disabled under the
-    // warning: a second Run, or a close that would destroy the screen this
-    // returns into, waits.
-    HWND owner = c.owner.GetSafeHwnd();
-    if (!c.document.CheckCompatibility(
-            [owner](const CompatibilityWarning& warning) { return AcceptsCompatibilityWarning(owner, warning); }))
-        return;
-    if (NamesHardDiskCopy(c.program.InstalledFolder)) {
-        RunFromHardDisk(c);
-        return;
-    }
-    StartInFolder(c, IDS_RUN_FAILED_CAPTION,
-                  ProgramFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.ProgramFile);
-    ChangeToCdRoot(c.cdRoot);
-}
-
+// Run of the hard-disk copy, started in its folder; message 409 / 410 when
+// its program file is not there.
 void RunFromHardDisk(const ActionContext& c)
 {
-    ChangeToCdRoot(c.cdRoot);
     const std::string& folder = c.program.InstalledFolder;
     // The copy holds only the program's folder: a file outside it would be
     // whatever the user's disk has there.
@@ -199,44 +169,63 @@ void RunFromHardDisk(const ActionContext& c)
             return;
         }
     }
-    EnterFolder(folder + "\\");
-    DWORD error = LaunchProcess(FoundProgramCommandLine(program));
+    DWORD error = LaunchProcess(FoundProgramCommandLine(program), folder);
     if (error != ERROR_SUCCESS)
         ReportStartFailure(c.owner, IDS_RUN_FAILED_CAPTION, program.path, error);
-    ChangeToCdRoot(c.cdRoot);
+}
+
+}  // namespace
+
+bool AcceptsCompatibilityWarning(HWND owner, const CompatibilityWarning& warning)
+{
+    return ShowMessageBox(owner, LoadMessage(warning.Text), LoadMessage(warning.Caption), MB_OKCANCEL) == IDOK;
+}
+
+void RunProgram(const ActionContext& c)
+{
+    // Owned by the screen, so that the main window is disabled under the
+    // warning: a second Run, or a close that would destroy the screen this
+    // returns into, waits.
+    HWND owner = c.owner.GetSafeHwnd();
+    if (!c.document.CheckCompatibility(
+            [owner](const CompatibilityWarning& warning) { return AcceptsCompatibilityWarning(owner, warning); }))
+        return;
+    if (NamesHardDiskCopy(c.program.InstalledFolder)) {
+        RunFromHardDisk(c);
+        return;
+    }
+    const std::string folder = CdProgramFolder(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
+    StartProgram(c, IDS_RUN_FAILED_CAPTION, folder, c.program.ProgramFile, folder);
 }
 
 void OpenWebPage(const ActionContext& c)
 {
-    // The browser starts in the CD root, which is current between two
-    // actions; a page on the CD goes to it as a full path, or it would
-    // take the path for an address.
+    // A page on the CD goes to the browser as a full path, or it would take
+    // the path for an address.
     if (c.program.WebPage.empty())
         return;
     std::string page = WebPageArgument(c.cdRoot, c.program.WebPage);
     if (IsCdPage(c.program.WebPage) && !CdFileThere(c, page))
         return;
-    if (OpenInBrowser(c.owner, IDS_SETUP_FAILED_CAPTION, page) == BrowserStart::NoBrowser)
+    if (OpenInBrowser(c.owner, IDS_SETUP_FAILED_CAPTION, page, c.cdRoot) == BrowserStart::NoBrowser)
         ReportNoBrowser(c.owner);
 }
 
 void RunInstallProgram(const ActionContext& c)
 {
-    ChangeToCdRoot(c.cdRoot);
-    StartInFolder(c, IDS_INSTALL_FAILED_CAPTION,
-                  InstallFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder), c.program.InstallFile);
-    ChangeToCdRoot(c.cdRoot);
+    const std::string folder = CdInstallFolder(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
+    StartProgram(c, IDS_INSTALL_FAILED_CAPTION, folder, c.program.InstallFile, folder);
 }
 
 void ShowManual(const ActionContext& c, std::string& loadedText)
 {
-    ChangeToCdRoot(c.cdRoot);
-    std::string folder = ProgramFolderPath(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
+    // A manual program, Write and a document's registered program start in
+    // the CD root, not in the program's folder.
+    std::string folder = CdProgramFolder(c.cdRoot, c.document.CollectionFolder, c.program.Folder);
     std::string path = JoinPath(folder, c.program.ManualFile);
     switch (ClassifyManual(c.program.ManualFile)) {
     case ManualKind::Program:
-        // in the CD root
-        StartProgram(c, IDS_MANUAL_FAILED_CAPTION, [&] { return FindInFolder(folder, c.program.ManualFile); });
+        StartProgram(c, IDS_MANUAL_FAILED_CAPTION, folder, c.program.ManualFile, c.cdRoot);
         break;
     case ManualKind::Help:
         if (CdFileThere(c, path))
@@ -244,7 +233,7 @@ void ShowManual(const ActionContext& c, std::string& loadedText)
         break;
     case ManualKind::Document:
         if (CdFileThere(c, path))
-            OpenDocument(c.owner, path, ManualType(c.program.ManualFile));
+            OpenDocument(c.owner, path, ManualType(c.program.ManualFile), c.cdRoot);
         break;
     case ManualKind::Text:
         ShowTextFile(c.owner, path, loadedText, c.cdRoot, c.document.CatalogTitle);
@@ -254,7 +243,6 @@ void ShowManual(const ActionContext& c, std::string& loadedText)
 
 void ShowHelpContents(CWnd& owner, const std::string& cdRoot, const std::string& catalogTitle)
 {
-    ChangeToCdRoot(cdRoot);
     const std::string webPage = JoinPath(cdRoot, kHelpPageFile);
     const std::string text = JoinPath(cdRoot, kHelpTextFile);
     HelpFiles files;
@@ -266,17 +254,18 @@ void ShowHelpContents(CWnd& owner, const std::string& cdRoot, const std::string&
     };
     if (TryWithCd(owner, cdRoot, catalogTitle, look) == CdTry::Cancelled)
         return;
-    ChangeToCdRoot(cdRoot);
     HelpChoice choice = ChooseHelp(files, SystemWinHelpShowsHlpFiles());
     HelpWay way = choice.way;
     if (way == HelpWay::WebPage) {
-        if (OpenInBrowser(owner, IDS_HELP_CAPTION, webPage) != BrowserStart::NoBrowser)
+        if (OpenInBrowser(owner, IDS_HELP_CAPTION, webPage, cdRoot) != BrowserStart::NoBrowser)
             return;
         way = choice.withoutBrowser;
     }
     switch (way) {
     case HelpWay::HelpFile:
         // By its name alone, so that WinHelp looks for it as it always has.
+        // That relies on the CD root being current, as the app makes it at
+        // its start.
         ::WinHelpA(owner.GetSafeHwnd(), kHelpFile, HELP_CONTENTS, 0);
         break;
     case HelpWay::Text: {

@@ -6,8 +6,9 @@
 
 class CWnd;
 
-// The commands of the program screen's action buttons. Each makes the CD
-// root current first and leaves it current at the end.
+// The commands of the program screen's action buttons and Help Contents.
+// They name the CD's files by full paths and give each program they start
+// its folder; only WinHelp is handed the CD's help file by its name.
 
 // The warning before a program that is not marked for the running system
 // starts, owned by `owner`, which takes no input while it is up; true when
@@ -15,11 +16,9 @@ class CWnd;
 bool AcceptsCompatibilityWarning(HWND owner, const CompatibilityWarning& warning);
 
 // Run: after the compatibility check, the hard-disk copy when the register
-// names one, else the program in its CD folder, started there.
+// names one, started in its folder (message 409 / 410 when its program file
+// is not there), else the program in its CD folder, started there.
 void RunProgram(const ActionContext& context);
-// Run of the hard-disk copy, started in its folder; message 409 / 410 when
-// its program file is not there.
-void RunFromHardDisk(const ActionContext& context);
 // Setup: the web page in the browser registered for .htm files.
 void OpenWebPage(const ActionContext& context);
 // Install: the installation program, started in its folder below INSTALL\.

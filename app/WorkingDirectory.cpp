@@ -2,14 +2,12 @@
 
 #include <windows.h>
 
-#include "framework/FileSystem.h"
+#include <utility>
 
-std::string CdRootFromDirectory(std::string directory)
-{
-    if (!directory.empty() && directory.back() == '\\')
-        directory.pop_back();
-    return directory;
-}
+#include "framework/FileSystem.h"
+#include "paths/Paths.h"
+
+std::string CdRootFromDirectory(std::string directory) { return WithoutTrailingBackslash(std::move(directory)); }
 
 std::string FolderOfPath(const std::string& path)
 {
@@ -62,9 +60,5 @@ std::string ProgramPath()
 
 bool FolderHoldsFile(const std::string& folder, const char* name)
 {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '\\')
-        path += '\\';
-    path += name;
-    return IsExistingFile(path);
+    return IsExistingFile(JoinPath(folder, name));
 }

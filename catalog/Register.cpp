@@ -10,6 +10,7 @@
 #include "catalog/RegisterPlace.h"
 #include "framework/File.h"
 #include "framework/FileSystem.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ constexpr DWORD kMostSectionBytes = 16u << 20;
 
 std::string WindowsRegisterFile()
 {
-    std::string folder = WindowsDirectory();
-    if (!folder.empty() && folder.back() != '\\')
-        folder += '\\';
-    return folder + kRegisterFile;
+    return JoinPath(WindowsDirectory(), kRegisterFile);
 }
 
 // The VirtualStore copy's path; empty on systems without one.

@@ -1,13 +1,8 @@
 #include "catalog/RegisterPlace.h"
 
-namespace {
+#include "paths/Paths.h"
 
-std::string WithoutTrailingBackslashes(std::string path)
-{
-    while (!path.empty() && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
+namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -21,5 +16,5 @@ std::string VirtualStorePath(const std::string& windowsDirectory, const std::str
                    windowsDirectory[2] == '\\';
     if (base.empty() || !onDrive || fileName.empty())
         return std::string();
-    return base + "\\VirtualStore" + WithoutTrailingBackslashes(windowsDirectory.substr(2)) + "\\" + fileName;
+    return JoinPath(JoinPath(base, "VirtualStore") + WithoutTrailingBackslashes(windowsDirectory.substr(2)), fileName);
 }

@@ -17,6 +17,7 @@
 #include "framework/File.h"
 #include "framework/FileSystem.h"
 #include "imaging/PictureButton.h"
+#include "paths/Paths.h"
 #include "screens/ActionStates.h"
 #include "screens/Placements.h"
 
@@ -111,7 +112,7 @@ std::string DiscSpelling(const std::string& root, const std::string& relative)
 bool ReadCatalogBytes(const std::string& root, std::string& bytes)
 {
     CStdioFile file;
-    if (!file.OpenForReading(root + "\\" + kCatalogFile))
+    if (!file.OpenForReading(JoinPath(root, kCatalogFile)))
         return false;
     try {
         file.ReadToEnd(bytes);
@@ -147,7 +148,7 @@ private:
         m_findings.push_back(Finding{severity, kind, file, line, std::move(message)});
     }
 
-    std::string FullPath(const std::string& relative) const { return m_root + "\\" + relative; }
+    std::string FullPath(const std::string& relative) const { return JoinPath(m_root, relative); }
     std::string Spelt(const std::string& relative) const { return DiscSpelling(m_root, relative); }
     // The part of a path built from the root that follows the root.
     std::string Relative(const std::string& full) const
@@ -186,7 +187,7 @@ private:
     {
         if (field.empty() || !Openable(field))
             return false;
-        relative = DataFilePath(collection, field);
+        relative = Relative(CdDataFile(m_root, collection, field));
         if (IsExistingFile(FullPath(relative)))
             return true;
         Add(severity, kind, kCatalogFile, line, name + ": " + what + " " + Spelt(relative) + " is missing");
@@ -228,14 +229,14 @@ private:
     void CheckRecordFiles(const std::string& collection, const ProgramRecord& record, int line, Severity severity)
     {
         const ActionStates actions = EnabledActions(record);
-        const std::string programFolder = ProgramFolderPath(m_root, collection, record.Folder);
+        const std::string programFolder = CdProgramFolder(m_root, collection, record.Folder);
         const std::string name = Quoted(record.Name);
         const bool inFolder = Openable(record.Folder);
         if (actions.run && inFolder && Openable(SplitProgramField(record.ProgramFile).file))
             CheckStartedFile(programFolder, record.ProgramFile, "missing-program", "the program file", name, line,
                              severity);
         if (actions.install && inFolder && Openable(SplitProgramField(record.InstallFile).file))
-            CheckStartedFile(InstallFolderPath(m_root, collection, record.Folder), record.InstallFile,
+            CheckStartedFile(CdInstallFolder(m_root, collection, record.Folder), record.InstallFile,
                              "missing-install", "the install file", name, line, severity);
         const bool started = ClassifyManual(record.ManualFile) == ManualKind::Program;
         if (actions.manual && inFolder && started && Openable(SplitProgramField(record.ManualFile).file))
@@ -321,12 +322,12 @@ private:
         const std::vector<std::string> names = FolderEntries(folder, isFolder);
         for (size_t i = 1; i < names.size(); ++i)
             if (Folded(names[i]) == Folded(names[i - 1]))
-                Add(Severity::Error, "case-clash", Relative(folder + "\\" + names[i]), 0,
+                Add(Severity::Error, "case-clash", Relative(JoinPath(folder, names[i])), 0,
                     Quoted(names[i]) + " and " + Quoted(names[i - 1]) +
                         " differ only in case: a CD that Windows reads holds one of them");
         for (size_t i = 0; i < names.size(); ++i)
             if (isFolder[i])
-                CheckCaseClashes(folder + "\\" + names[i]);
+                CheckCaseClashes(JoinPath(folder, names[i]));
     }
 
     void CheckFolderSize(const std::string& folder, const ProgramRecord& record, int line)
@@ -446,7 +447,7 @@ bool MeasureSizes(const std::string& root, std::string& catalogBytes, std::vecto
         size.line = line;
         size.name = record.Name;
         size.sizeBytes = record.SizeBytes;
-        const std::string folder = ProgramFolderPath(root, collection, record.Folder);
+        const std::string folder = CdProgramFolder(root, collection, record.Folder);
         size.folder = DiscSpelling(root, folder.substr(std::min(folder.size(), root.size() + 1)));
         FileList files;
         if (Openable(collection) && Openable(record.Folder) && CollectFiles(files, folder)) {

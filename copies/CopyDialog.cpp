@@ -15,6 +15,7 @@
 #include "copies/TreeWork.h"
 #include "framework/FileSystem.h"
 #include "framework/NumberText.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 
 BEGIN_MESSAGE_MAP(CCopyDialog, CDialog)
@@ -37,7 +38,7 @@ std::string DriveRootOf(const std::string& folder)
 bool IsEmptyFolder(const std::string& folder)
 {
     WIN32_FIND_DATAA entry{};
-    HANDLE find = ::FindFirstFileA(JoinFolder(folder, "*.*").c_str(), &entry);
+    HANDLE find = ::FindFirstFileA(JoinPath(folder, "*.*").c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
         return false;
     bool empty = true;
@@ -59,9 +60,7 @@ std::string ChooserStart(const std::string& typed)
         size_t slash = folder.rfind('\\');
         folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
     }
-    if (folder.size() == 2 && folder[1] == ':')
-        folder += '\\';
-    return folder;
+    return WithRootBackslash(folder);
 }
 
 int CALLBACK OpenAtFolder(HWND chooser, UINT message, LPARAM, LPARAM start)
@@ -146,7 +145,7 @@ std::string RefusedFolder(const std::string& destination, const FolderReading& f
         return FillIn(LoadOwnText(IDS_DESTINATION_THIS_COMPUTERS_SHARE), {destination, root});
     }
     case DestinationFault::DriveRoot:
-        return FillIn(LoadOwnText(IDS_DESTINATION_ROOT), {destination, JoinFolder(folder.real, "GAMES")});
+        return FillIn(LoadOwnText(IDS_DESTINATION_ROOT), {destination, JoinPath(folder.real, "GAMES")});
     case DestinationFault::WindowsFolder:
         return FillIn(LoadOwnText(IDS_DESTINATION_WINDOWS), {destination, WindowsDirectory()});
     case DestinationFault::None:
@@ -177,8 +176,8 @@ std::string RefusedDestination(const std::string& destination, const std::string
     std::string refused = RefusedFolder(destination, folder, fault);
     if (refused.empty() && IsSharedFolder(folder.full))
         refused = FillIn(LoadOwnText(IDS_DESTINATION_SHARED),
-                         {destination, JoinFolder(WithoutTrailingBackslash(folder.full),
-                                                  folderName.empty() ? std::string("GAMES") : folderName)});
+                         {destination, JoinPath(WithoutTrailingBackslash(folder.full),
+                                                folderName.empty() ? std::string("GAMES") : folderName)});
     if (refused.empty()) {
         std::vector<OverlappingCopy> others = CopiesOverlapping(folder.full, catalogTitle, programName);
         if (!others.empty()) {

@@ -6,32 +6,9 @@
 
 namespace {
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 size_t Depth(const std::string& path) { return static_cast<size_t>(std::count(path.begin(), path.end(), '\\')); }
 
 }  // namespace
-
-std::string PathKey(const std::string& path) { return Lower(path); }
-
-std::string WithoutTrailingBackslash(std::string path)
-{
-    if (path.size() > 1 && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
-
-std::string JoinFolder(const std::string& folder, const std::string& name)
-{
-    if (folder.empty() || folder.back() == '\\')
-        return folder + name;
-    return folder + "\\" + name;
-}
 
 bool IsPlainFolderName(const std::string& folder)
 {
@@ -46,7 +23,7 @@ bool IsPlainFolderName(const std::string& folder)
     }
     // A device's name, with any extension, names the device and no folder:
     // a copy there would vanish.
-    std::string stem = Lower(folder.substr(0, folder.find('.')));
+    std::string stem = PathKey(folder.substr(0, folder.find('.')));
     while (!stem.empty() && stem.back() == ' ')
         stem.pop_back();
     static const char* const kDevices[] = {"con", "prn", "aux", "nul", "clock$"};
@@ -82,10 +59,7 @@ FolderFault PartFault(const std::string& part)
 CatalogFolder ReadCatalogFolder(const std::string& folder)
 {
     CatalogFolder read;
-    read.plain = folder;
-    std::replace(read.plain.begin(), read.plain.end(), '/', '\\');
-    if (read.plain.size() > 1 && read.plain.back() == '\\')
-        read.plain.pop_back();
+    read.plain = PlainCatalogFolder(folder);
     read.respelled = read.plain != folder;
     const std::string& plain = read.plain;
     if (plain.empty())
@@ -125,13 +99,13 @@ std::optional<std::string> WithoutDevicePrefix(const std::string& folder)
     if (!prefixed)
         return folder;
     std::string rest = path.substr(4);
-    if (Lower(rest.substr(0, 4)) == "unc\\" && rest.size() > 4)
+    if (PathKey(rest.substr(0, 4)) == "unc\\" && rest.size() > 4)
         return "\\\\" + rest.substr(4);
     bool drive = rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':' &&
                  (rest.size() == 2 || rest[2] == '\\');
     if (!drive)
         return std::nullopt;
-    return rest.size() == 2 ? rest + "\\" : rest;
+    return WithRootBackslash(rest);
 }
 
 std::string ComparableFolder(const std::string& full)
@@ -163,8 +137,8 @@ bool FoldersOverlap(const std::string& a, const std::string& b)
 
 bool IsWithinFolder(const std::string& path, const std::string& folder)
 {
-    std::string inside = Lower(WithoutTrailingBackslash(path));
-    std::string outer = Lower(WithoutTrailingBackslash(folder));
+    std::string inside = PathKey(WithoutTrailingBackslash(path));
+    std::string outer = PathKey(WithoutTrailingBackslash(folder));
     if (outer.empty() || inside.compare(0, outer.size(), outer) != 0)
         return false;
     return inside.size() == outer.size() || inside[outer.size()] == '\\';
@@ -180,7 +154,7 @@ std::string BeforeStreamColon(const std::string& path)
         return path;
     std::string before = path.substr(0, colon);
     // C:\GAMES\:X is a stream of C:\GAMES, and C:\:X one of the root.
-    return drive && before.size() == 3 ? before : WithoutTrailingBackslash(before);
+    return WithoutTrailingBackslash(before, DriveRoot::Keep);
 }
 
 std::optional<SharePath> SplitShare(const std::string& path)
@@ -230,8 +204,8 @@ bool IsLoopbackAddress(const std::string& host)
 
 bool IsThisComputer(const std::string& host, const std::string& computerName)
 {
-    std::string name = Lower(host);
-    return name == "localhost" || IsLoopbackAddress(name) || (!computerName.empty() && name == Lower(computerName));
+    std::string name = PathKey(host);
+    return name == "localhost" || IsLoopbackAddress(name) || (!computerName.empty() && name == PathKey(computerName));
 }
 
 std::optional<std::string> LocalFolderOfShare(const SharePath& share, const std::string& windowsDirectory)
@@ -239,11 +213,11 @@ std::optional<std::string> LocalFolderOfShare(const SharePath& share, const std:
     std::string root;
     if (share.share.size() == 2 && std::isalpha(static_cast<unsigned char>(share.share[0])) && share.share[1] == '$')
         root = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(share.share[0])))) + ":\\";
-    else if (Lower(share.share) == "admin$" && !windowsDirectory.empty())
+    else if (PathKey(share.share) == "admin$" && !windowsDirectory.empty())
         root = windowsDirectory;
     else
         return std::nullopt;
-    return share.rest.empty() ? root : JoinFolder(root, share.rest.substr(1));
+    return share.rest.empty() ? root : JoinPath(root, share.rest.substr(1));
 }
 
 std::optional<std::string> SubstitutedFolder(const std::string& deviceName)
@@ -283,7 +257,7 @@ std::string JoinFolderParts(const FolderParts& parts, size_t count)
 {
     std::string path = parts.root;
     for (size_t i = 0; i < parts.names.size() && i < count; ++i)
-        path = JoinFolder(path, parts.names[i]);
+        path = JoinPath(path, parts.names[i]);
     return path;
 }
 
@@ -295,7 +269,7 @@ bool IsLookupName(const std::string& name)
 std::string OnDriveFolder(const std::string& path, const std::string& driveFolder)
 {
     std::string below = path.size() > 3 ? path.substr(3) : std::string();
-    return below.empty() ? driveFolder : JoinFolder(driveFolder, below);
+    return below.empty() ? driveFolder : JoinPath(driveFolder, below);
 }
 
 std::string LevelsUp(const std::string& path, size_t levels)
@@ -310,7 +284,7 @@ std::optional<std::string> RespelledOverlap(const std::string& asked, const std:
     std::string mine = ComparableFolder(askedReal), theirs = ComparableFolder(otherReal);
     if (IsWithinFolder(theirs, mine)) {
         std::string below = WithoutTrailingBackslash(theirs).substr(WithoutTrailingBackslash(mine).size());
-        return below.empty() ? asked : JoinFolder(WithoutTrailingBackslash(asked), below.substr(1));
+        return below.empty() ? asked : JoinPath(WithoutTrailingBackslash(asked), below.substr(1));
     }
     if (IsWithinFolder(mine, theirs))
         return LevelsUp(asked, SplitFolder(mine).names.size() - SplitFolder(theirs).names.size());
@@ -378,7 +352,7 @@ std::string FolderBelowRoot(const std::string& walkedFolder, size_t rootLength)
 
 std::string TargetFolder(const std::string& destination, const std::string& walkedFolder, size_t rootLength)
 {
-    return JoinFolder(destination, FolderBelowRoot(walkedFolder, rootLength));
+    return JoinPath(destination, FolderBelowRoot(walkedFolder, rootLength));
 }
 
 bool IsProtectedFolder(const std::string& folder, const std::string& windowsDirectory)
@@ -386,7 +360,7 @@ bool IsProtectedFolder(const std::string& folder, const std::string& windowsDire
     std::string bare = ComparableFolder(folder);
     if ((bare.size() == 2 || (bare.size() == 3 && bare[2] == '\\')) && bare[1] == ':')
         return true;
-    return !windowsDirectory.empty() && Lower(bare) == Lower(ComparableFolder(windowsDirectory));
+    return !windowsDirectory.empty() && PathKey(bare) == PathKey(ComparableFolder(windowsDirectory));
 }
 
 std::vector<std::string> CopyTargets(const FileList& files, size_t rootLength, const std::string& destination)
@@ -394,7 +368,7 @@ std::vector<std::string> CopyTargets(const FileList& files, size_t rootLength, c
     std::vector<std::string> targets;
     targets.reserve(files.Count());
     for (const FileListEntry& entry : files.Entries())
-        targets.push_back(JoinFolder(TargetFolder(destination, entry.Folder, rootLength), entry.Name));
+        targets.push_back(JoinPath(TargetFolder(destination, entry.Folder, rootLength), entry.Name));
     return targets;
 }
 
@@ -417,11 +391,11 @@ DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::str
     std::set<std::string> folders;
     for (const FileListEntry& entry : cdFiles.Entries()) {
         std::string below = FolderBelowRoot(entry.Folder, rootLength);
-        plan.Files.push_back(JoinFolder(JoinFolder(top, below), entry.Name));
+        plan.Files.push_back(JoinPath(JoinPath(top, below), entry.Name));
         plan.FromCd.push_back(entry);
         // The entry's folder and every folder between it and the top.
         for (std::string part = WithoutTrailingBackslash(below); !part.empty();) {
-            folders.insert(JoinFolder(top, part));
+            folders.insert(JoinPath(top, part));
             size_t slash = part.rfind('\\');
             part = slash == std::string::npos ? std::string() : part.substr(0, slash);
         }
@@ -437,7 +411,7 @@ DeletePlan PlanDelete(const FileList& cdFiles, size_t rootLength, const std::str
     const std::string& named = read.plain;
     size_t start = top.size() - std::min(top.size(), named.size());
     if (read.fault == FolderFault::None && top.size() > named.size() && top[start - 1] == '\\' &&
-        Lower(top.substr(start)) == Lower(named)) {
+        PathKey(top.substr(start)) == PathKey(named)) {
         for (size_t slash = named.rfind('\\'); slash != std::string::npos && slash > 0;
              slash = named.rfind('\\', slash - 1)) {
             std::string above = top.substr(0, start + slash);

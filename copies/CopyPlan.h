@@ -5,20 +5,10 @@
 #include <vector>
 
 #include "copies/FileList.h"
+#include "paths/Paths.h"
 
 // The paths and figures of a copy and of its delete. Nothing here uses
 // Win32, so it also builds for the host.
-
-// A path in lower case, for comparing names as Windows does.
-std::string PathKey(const std::string& path);
-
-// The path without one trailing backslash; a lone backslash, the root,
-// stays.
-std::string WithoutTrailingBackslash(std::string path);
-
-// `folder` and `name` joined by a backslash, unless the folder ends in one
-// or is empty.
-std::string JoinFolder(const std::string& folder, const std::string& name);
 
 // Whether a name is one plain folder name: not empty, not . or .., without
 // \ / : or a character that names cannot hold, no device's name, and no
@@ -26,8 +16,8 @@ std::string JoinFolder(const std::string& folder, const std::string& name);
 // copy outside its place.
 bool IsPlainFolderName(const std::string& folder);
 // What a catalog Folder may be, for Copy and for cdcheck alike. Read as
-// Windows reads it, a trailing backslash is dropped and forward slashes are
-// backslashes (UTILS/CALC\ is UTILS\CALC); what is left must be plain folder
+// Windows reads it (PlainCatalogFolder: UTILS/CALC\ is UTILS\CALC), what
+// is left must be plain folder
 // names joined by backslashes, each without a leading blank, or the folder
 // could name a place outside the copy's or differ from the CD's folder.
 enum class FolderFault { None, Empty, Drive, FromRoot, EmptyPart, UpOrHere, Blank, TrailingDot, Character, Device };

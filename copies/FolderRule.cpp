@@ -7,6 +7,7 @@
 #include "copies/SharedFolders.h"
 #include "framework/FileSystem.h"
 #include "framework/Handle.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ FolderOnDisk Examine(const std::string& folder)
             if (!final.empty()) {
                 real = final;
                 for (size_t i = parts.names.size() - levels; i < parts.names.size(); ++i)
-                    real = JoinFolder(real, parts.names[i]);
+                    real = JoinPath(real, parts.names[i]);
             }
         }
         if (std::optional<FolderIdentity> identity = IdentityOf(level))
@@ -216,7 +217,7 @@ std::string WithLastNames(const std::string& onto, const std::string& path, size
     FolderParts parts = SplitFolder(path);
     std::string joined = onto;
     for (size_t i = parts.names.size() - std::min(levels, parts.names.size()); i < parts.names.size(); ++i)
-        joined = JoinFolder(joined, parts.names[i]);
+        joined = JoinPath(joined, parts.names[i]);
     return joined;
 }
 

@@ -20,19 +20,20 @@
 #include "framework/FileSystem.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
 namespace {
 
-// CollectionFolder\PROGRAMS\Folder\, below the CD root, with the Folder
-// as Copy reads it.
-std::string SourceFolder(const CInstallDoc& document, const ProgramRecord& program)
+// The program's folder on the CD, ending in a backslash: the file list
+// names its files by what follows it.
+std::string SourceFolder(const ActionContext& c, const ProgramRecord& program)
 {
-    return document.CollectionFolder + "\\PROGRAMS\\" + ReadCatalogFolder(program.Folder).plain + "\\";
+    return JoinPath(CdProgramFolder(c.cdRoot, c.document.CollectionFolder, program.Folder), "");
 }
 
-std::string SourceFolder(const ActionContext& c) { return SourceFolder(c.document, c.program); }
+std::string SourceFolder(const ActionContext& c) { return SourceFolder(c, c.program); }
 
 // A box about a copy that did not happen, and about a delete.
 void TellCopy(const ActionContext& c, const std::string& text)
@@ -201,18 +202,17 @@ bool RecordCopy(const ActionContext& c, CopyOutcome& outcome, const std::string&
     return true;
 }
 
-// The dialog, then the copy of the CD folder `sourceFolder` (below the CD
+// The dialog, then the copy of the CD folder `source` (a full path from the CD
 // root) to the folder the user confirms, with a progress window, its
 // record and its report. Nothing is recorded unless every file was copied.
 bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string& defaultDestination,
-                      const std::string& sourceFolder)
+                      const std::string& source)
 {
     // The dialog takes only a destination the copy may go to.
     CCopyDialog dialog(&c.owner, c.program.Name, defaultDestination, c.program.SizeBytes, c.document.CatalogTitle);
     if (dialog.DoModal() != IDOK)
         return false;
     std::string destination = dialog.m_destination;
-    std::string source = c.cdRoot + "\\" + sourceFolder;
     if (!ReadCdFolder(c, source, files) || !MayCopyInto(c, files, source, destination))
         return false;
 
@@ -228,7 +228,7 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
         if (MayRetryWithCd(outcome)) {
             CdAnswer cd = AskForCdLostByCopy(c);  // the copy was taken back whole; Retry starts it anew
             if (cd == CdAnswer::BackAgain)
-                return CopyProgramFiles(c, files, destination, sourceFolder);
+                return CopyProgramFiles(c, files, destination, source);
             if (cd == CdAnswer::Cancelled)
                 return false;
         }
@@ -295,7 +295,7 @@ private:
     static bool TreeOf(const ActionContext& c, const ProgramRecord& program, const std::string& full,
                        std::set<std::string>& paths)
     {
-        std::string source = c.cdRoot + "\\" + SourceFolder(c.document, program);
+        std::string source = SourceFolder(c, program);
         FileList files;
         if (!CollectFiles(files, source))
             return false;
@@ -394,7 +394,7 @@ void RecordDeleted(const ActionContext& c, const std::string& shortcut, const st
 // reports it, with what it kept.
 bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
 {
-    std::string source = c.cdRoot + "\\" + SourceFolder(c);
+    std::string source = SourceFolder(c);
     if (!ReadCdTreeForDelete(c, source, files))
         return false;
     FolderReading folder = ReadFolder(c.program.InstalledFolder);
@@ -450,7 +450,7 @@ bool DeleteCopy(const ActionContext& c, FileList& files)
     std::string refused = RefusedCopyFolder(folder);
     if (!refused.empty())
         return OfferToClearEntry(c, folder, refused);
-    if (!CdSourceReadableForDelete(c, c.cdRoot + "\\" + SourceFolder(c)) || !ConfirmDelete(c, folder))
+    if (!CdSourceReadableForDelete(c, SourceFolder(c)) || !ConfirmDelete(c, folder))
         return false;
     return DeleteFromHardDisk(c, files);
 }

@@ -3,6 +3,7 @@
 #include "catalog/Register.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr char kClaimMutex[] = "VorneInstall.JournalClaim";
 // The first journal's name in `folder`.
 std::string FirstJournalIn(const std::string& folder)
 {
-    return JoinFolder(folder, std::string(kJournalStem) + "1" + kJournalExtension);
+    return JoinPath(folder, std::string(kJournalStem) + "1" + kJournalExtension);
 }
 
 // A new journal file in `folder`, shared for reading only; its path in
@@ -31,7 +32,7 @@ std::string FirstJournalIn(const std::string& folder)
 CHandle CreateJournalIn(const std::string& folder, std::string& path)
 {
     for (unsigned n = 1; n <= kMostJournals; ++n) {
-        path = JoinFolder(folder, kJournalStem + std::to_string(n) + kJournalExtension);
+        path = JoinPath(folder, kJournalStem + std::to_string(n) + kJournalExtension);
         CHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
         if (file.Valid())
@@ -226,7 +227,7 @@ std::vector<std::string> JournalFiles()
     std::vector<std::string> files;
     std::string extension = PathKey(kJournalExtension);
     for (const std::string& folder : RegisterFolders()) {
-        CFindHandle find(JoinFolder(folder, std::string(kJournalStem) + "*" + kJournalExtension));
+        CFindHandle find(JoinPath(folder, std::string(kJournalStem) + "*" + kJournalExtension));
         if (!find.Valid())
             continue;
         do {
@@ -236,7 +237,7 @@ std::vector<std::string> JournalFiles()
             bool journal = name.size() > extension.size() &&
                            PathKey(name.substr(name.size() - extension.size())) == extension;
             if (journal && !(find.Entry().dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                files.push_back(JoinFolder(folder, name));
+                files.push_back(JoinPath(folder, name));
         } while (find.Next());
     }
     return files;

@@ -13,6 +13,7 @@
 #include "copies/ReportText.h"
 #include "copies/StartMenu.h"
 #include "framework/FileSystem.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
@@ -251,8 +252,8 @@ std::vector<std::string> SetAsideFilesIn(const WorkFolder& folder)
         std::string name = PathKey(entry.Name);
         size_t keep = name.rfind(".keep");
         if (keep != std::string::npos && keep > 0 &&
-            IsSetAsideNameOf(JoinFolder(entry.Folder, entry.Name), JoinFolder(entry.Folder, entry.Name.substr(0, keep))))
-            found.push_back(JoinFolder(entry.Folder, entry.Name));
+            IsSetAsideNameOf(JoinPath(entry.Folder, entry.Name), JoinPath(entry.Folder, entry.Name.substr(0, keep))))
+            found.push_back(JoinPath(entry.Folder, entry.Name));
     }
     return found;
 }

@@ -1,22 +1,15 @@
 #include "copies/SharedFolderRule.h"
 
-#include <cctype>
-
 #include "copies/CopyPlan.h"
+#include "paths/Paths.h"
 
 namespace {
 
 // Two folders, or two names, as Windows opens them: the same in any case.
 bool SameFolder(const std::string& a, const std::string& b)
 {
-    std::string first = ComparableFolder(WithoutTrailingBackslash(a));
-    std::string second = ComparableFolder(WithoutTrailingBackslash(b));
-    if (first.size() != second.size())
-        return false;
-    for (size_t i = 0; i < first.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(first[i])) != std::tolower(static_cast<unsigned char>(second[i])))
-            return false;
-    return true;
+    return PathKey(ComparableFolder(WithoutTrailingBackslash(a))) ==
+           PathKey(ComparableFolder(WithoutTrailingBackslash(b)));
 }
 
 }  // namespace
@@ -50,5 +43,5 @@ std::string PickedDestination(const std::string& picked, const std::string& fold
     std::string last = LastFolderPart(picked);
     if (!last.empty() && SameFolder(last, folderName))
         return picked;
-    return JoinFolder(picked, folderName);
+    return JoinPath(picked, folderName);
 }

@@ -1,6 +1,7 @@
 #include "copies/StartMenuNames.h"
 
 #include "copies/CopyPlan.h"
+#include "paths/Paths.h"
 
 std::string StartMenuFileName(const std::string& text)
 {
@@ -23,11 +24,11 @@ std::string StartMenuFileName(const std::string& text)
 
 std::string StartMenuFolder(const std::string& programsFolder, const std::string& catalogTitle)
 {
-    return JoinFolder(programsFolder, StartMenuFileName(catalogTitle));
+    return JoinPath(programsFolder, StartMenuFileName(catalogTitle));
 }
 
 std::string StartMenuShortcut(const std::string& programsFolder, const std::string& catalogTitle,
                               const std::string& programName)
 {
-    return JoinFolder(StartMenuFolder(programsFolder, catalogTitle), StartMenuFileName(programName) + ".lnk");
+    return JoinPath(StartMenuFolder(programsFolder, catalogTitle), StartMenuFileName(programName) + ".lnk");
 }

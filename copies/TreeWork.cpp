@@ -8,6 +8,7 @@
 #include "copies/JournalText.h"
 #include "framework/FileSystem.h"
 #include "framework/Handle.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ namespace {
 
 void CollectFrom(FileList& files, const std::string& folder)
 {
-    CFindHandle listing(JoinFolder(folder, "*.*"));
+    CFindHandle listing(JoinPath(folder, "*.*"));
     if (!listing.Valid())
         return;
     do {
@@ -59,7 +60,7 @@ void CollectFrom(FileList& files, const std::string& folder)
         if (name == "." || name == "..")
             continue;
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            CollectFrom(files, JoinFolder(folder, name));
+            CollectFrom(files, JoinPath(folder, name));
         else
             files.Add({folder, name, entry.nFileSizeLow, TimeOf(entry.ftLastWriteTime)});
     } while (listing.Next());
@@ -173,7 +174,7 @@ void CopyFiles(const FileList& files, const std::string& sourceRoot, const std::
             return undo(CopyOutcome::Cancelled);
         const FileListEntry& entry = files.Entries()[i];
         const std::string& target = targets[i];
-        std::string source = JoinFolder(entry.Folder, entry.Name);
+        std::string source = JoinPath(entry.Folder, entry.Name);
 
         std::string failedFolder;
         if (!MakeFolderChain(TargetFolder(destination, entry.Folder, sourceRoot.size()), &outcome.madeFolders, notes,

@@ -169,13 +169,13 @@ protected:
 
     std::string Root() const { return WithoutTrailingBackslash(cd.Root()); }
 
-    // The browser starts in the current directory: it must be the CD root.
-    void ExpectCdRootCurrent()
+    // The browser starts in the CD root, also after another action.
+    void ExpectBrowserInCdRoot()
     {
         size_t before = log->Runs().size();
         Press(SetupButton);
         ASSERT_TRUE(log->WaitForRuns(before + 1));
-        EXPECT_EQ(log->Runs().back().cwd, Root()) << "the current directory after the action";
+        EXPECT_EQ(log->Runs().back().cwd, Root()) << "the browser's folder after the action";
     }
 
     // The message box that is up now: its caption, its text, and the main
@@ -204,7 +204,7 @@ TEST_F(Actions, RunStartsTheProgramInItsCdFolderWithItsArguments)
     EXPECT_EQ(run.cwd, cd.PathOf("CD1\\PROGRAMS\\ALPHA"));
     EXPECT_EQ(run.args, (std::vector<std::string>{"-x", "two", "words"}));
     ExpectShownWindow(run);
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 // A program, setup or manual program that cannot be started says so, in a
@@ -280,7 +280,7 @@ TEST_F(Actions, AStartThatFailsNamesTheFileAndTheSystemsReason)
         wriOpen.reset();
         wri.reset();
         writeMissing.reset();
-        ExpectCdRootCurrent();
+        ExpectBrowserInCdRoot();
         program.reset();
     }
 }
@@ -332,7 +332,7 @@ TEST_F(Actions, AFileNameWithABlankStartsThatFileInItsFolderAndNoOther)
     }
     for (const ProbeRun& run : log->Runs())
         EXPECT_FALSE(EndsWith(run.exe, "\\MY.exe")) << run.exe;
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 TEST_F(Actions, ProgramNotMarkedForTheSystemRunsOnlyAfterItsWarning)
@@ -356,7 +356,7 @@ TEST_F(Actions, ProgramNotMarkedForTheSystemRunsOnlyAfterItsWarning)
     PressButton(FindButton(box, "OK"));
     ASSERT_TRUE(log->WaitForRuns(1));
     EXPECT_EQ(log->Runs()[0].exe, cd.PathOf("CD1\\PROGRAMS\\ALPHA\\ALPHA.EXE"));
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 // While the warning is up the main window takes no input, as under every
@@ -416,7 +416,7 @@ TEST_F(Actions, RunStartsTheHardDiskCopyInItsFolderWithItsArguments)
     EXPECT_EQ(run.cwd, folder);
     EXPECT_EQ(run.args, (std::vector<std::string>{"-x", "two", "words"}));
     ExpectShownWindow(run);
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 // The copy holds only the program's folder: a program field that leads
@@ -439,7 +439,7 @@ TEST_F(Actions, RunFromACopyRefusesAProgramFieldOutsideTheFolder)
     ASSERT_TRUE(program->WaitForNoDialog());
     Handled();
     EXPECT_TRUE(log->Runs().empty());
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 TEST_F(Actions, MissingHardDiskCopyIsReportedAndStartsNothing)
@@ -454,7 +454,7 @@ TEST_F(Actions, MissingHardDiskCopyIsReportedAndStartsNothing)
     ASSERT_TRUE(program->WaitForNoDialog());
     Handled();
     EXPECT_TRUE(log->Runs().empty());
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 TEST_F(Actions, SetupOpensThePageInTheRegisteredBrowser)
@@ -612,7 +612,68 @@ TEST_F(Actions, InstallRunsFromTheInstallFolderWithoutQuestionOrRegisterEntry)
     char value[64] = "unchanged";
     GetPrivateProfileStringA(kTitle, "D Dos Only", "", value, sizeof value, "VORNE.INI");
     EXPECT_STREQ(value, "");
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
+}
+
+// On a CD at a drive's root the CD root is D:, which alone would name the
+// drive's current folder: every program an action starts still gets its
+// own folder, the program and install folders read from a Folder field as
+// Copy reads it (forward slashes as backslashes, no trailing backslash).
+TEST(ActionsOnADrive, EachStartedProgramGetsItsFolder)
+{
+    CdFixture cd = CdFixture::OnItsOwnDrive();
+    ASSERT_EQ(cd.Root().size(), 3u) << "no drive letter could be mapped for the CD";
+    WriteScreenPictures(cd);
+    cd.Write("INSTALL.DAT", "Drive CD,CD1,1\r\n"
+                            "A Spelt,GAMES/ALPHA\\,ALPHA.EXE -x,SETUP.EXE /q,A.TXT,,WIN32,1,yes,page.htm,READER.EXE,,,,"
+                            "winntrun,,ALPHA.EXE\r\n");
+    cd.Write("CD1\\DATA\\A.TXT", "The description\r\n");
+    for (const char* probe : {"CD1\\PROGRAMS\\GAMES\\ALPHA\\ALPHA.EXE", "CD1\\PROGRAMS\\GAMES\\ALPHA\\READER.EXE",
+                              "CD1\\INSTALL\\GAMES\\ALPHA\\SETUP.EXE"}) {
+        cd.Write(probe, "");
+        ASSERT_TRUE(CopyFileA(ProbeProgramPath().c_str(), cd.PathOf(probe).c_str(), FALSE)) << probe;
+    }
+    const std::string logFolder = MakeTempFolder("probe");
+    std::optional<ProbeLog> log(std::in_place, logFolder + "\\");
+    ClassesValue htm{".htm", "VorneTest.Page"};
+    ClassesValue open{"VorneTest.Page\\shell\\open\\command", "\"" + ProbeProgramPath() + "\" \"%1\""};
+    WritePrivateProfileStringA("Drive CD", nullptr, nullptr, "VORNE.INI");
+
+    const struct {
+        const char* name;
+        Button button;
+        std::string exe;  // empty: the browser
+        std::string cwd;
+    } cases[] = {
+        {"Run", RunButton, cd.PathOf("CD1\\PROGRAMS\\GAMES\\ALPHA\\ALPHA.EXE"), cd.PathOf("CD1\\PROGRAMS\\GAMES\\ALPHA")},
+        {"Install", InstallButton, cd.PathOf("CD1\\INSTALL\\GAMES\\ALPHA\\SETUP.EXE"),
+         cd.PathOf("CD1\\INSTALL\\GAMES\\ALPHA")},
+        {"ManualProgram", ManualButton, cd.PathOf("CD1\\PROGRAMS\\GAMES\\ALPHA\\READER.EXE"), cd.Root()},
+        {"Browser", SetupButton, "", cd.Root()},
+    };
+    {
+        ProgramDriver program(cd.Root());
+        Screens s = FindScreens(program);
+        ASSERT_NE(s.list, nullptr);
+        ASSERT_TRUE(OpenProgram(program, s, 0));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            size_t before = log->Runs().size();
+            PressButton(ChildById(s.programView, c.button));
+            ASSERT_TRUE(log->WaitForRuns(before + 1));
+            ASSERT_TRUE(WaitUntilHandled(s.list));
+            EXPECT_EQ(program.TopLevelWindows().size(), 1u) << "a box came up";
+            ProbeRun run = log->Runs().back();
+            if (c.exe.empty())
+                EXPECT_TRUE(EndsWith(run.exe, "\\probe.exe")) << run.exe;
+            else
+                EXPECT_EQ(run.exe, c.exe);
+            EXPECT_EQ(run.cwd, c.cwd);
+        }
+    }
+    WritePrivateProfileStringA("Drive CD", nullptr, nullptr, "VORNE.INI");
+    log.reset();
+    RemoveTree(logFolder);
 }
 
 // The manual dialog that is up now, and its text.
@@ -634,7 +695,7 @@ TEST_F(Actions, TextManualShowsItsLinesInADialogCentredOnTheWindow)
     PressButton(FindButton(dialog, "OK"));
     ASSERT_TRUE(program->WaitForNoDialog());
     EXPECT_EQ(WindowText(s.description), "The description\r\n");
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 // Texts of that time were laid out for 80 columns of a fixed-pitch font: a
@@ -724,7 +785,7 @@ TEST_F(Actions, ManualProgramRunsInTheCdRoot)
     EXPECT_EQ(run.exe, cd.PathOf("CD1\\PROGRAMS\\ALPHA\\READER.EXE"));
     EXPECT_EQ(run.cwd, Root());
     ExpectShownWindow(run);
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 TEST_F(Actions, DocumentManualOpensInWrite)
@@ -738,7 +799,7 @@ TEST_F(Actions, DocumentManualOpensInWrite)
     EndProcessesNamed("write.exe");
     EndProcessesNamed("wordpad.exe");
     EXPECT_TRUE(log->Runs().empty());
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 // Without Write, as on Windows 11, a document opens in the program that
@@ -776,7 +837,7 @@ TEST_F(Actions, DocumentManualWithoutWriteOpensInTheProgramRegisteredForItsType)
         EXPECT_EQ(run.cwd, Root());
         ExpectShownWindow(run);
     }
-    ExpectCdRootCurrent();
+    ExpectBrowserInCdRoot();
 }
 
 }  // namespace

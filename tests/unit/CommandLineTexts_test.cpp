@@ -81,12 +81,8 @@ TEST(CommandLines, StartFailureTextEndsInOneFullStop)
     EXPECT_EQ(StartFailureText("%2 %1 %3", "%2", "x"), "x %2 %3.");  // a name is not filled in again
 }
 
-TEST(CommandLines, FoldersBelowTheCollection)
+TEST(CommandLines, WriteGetsTheDocumentInQuotes)
 {
-    EXPECT_EQ(ProgramFolderPath("D:", "GAMES", "CHESS"), "D:\\GAMES\\PROGRAMS\\CHESS");
-    EXPECT_EQ(InstallFolderPath("E:\\CDROM", "GAMES", "CHESS"), "E:\\CDROM\\GAMES\\INSTALL\\CHESS");
-    EXPECT_EQ(ProgramFolderPath("", "", ""), "\\\\PROGRAMS\\");
-    EXPECT_EQ(JoinPath("", ""), "\\");
     EXPECT_EQ(WriteCommandLine("D:\\A B\\BUDGET.RTF"), "WRITE \"D:\\A B\\BUDGET.RTF\"");
 }
 

@@ -261,7 +261,7 @@ TEST(CopyPlan, TargetsKeepTheTreeBelowTheSource)
     EXPECT_EQ(TargetFolder("C:\\CHESS", root, root.size()), "C:\\CHESS\\");
     EXPECT_EQ(TargetFolder("C:\\CHESS", root + "DATA", root.size()), "C:\\CHESS\\DATA");
     EXPECT_EQ(TargetFolder("D:\\APPS\\", root + "DATA\\SUB", root.size()), "D:\\APPS\\DATA\\SUB");
-    EXPECT_EQ(JoinFolder("C:\\", "X"), "C:\\X");
+    EXPECT_EQ(JoinPath("C:\\", "X"), "C:\\X");
 }
 
 TEST(CopyPlan, DeleteTakesOnlyWhatTheCopyBrought)

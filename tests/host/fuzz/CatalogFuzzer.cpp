@@ -14,6 +14,7 @@
 #include "cdcheck/Findings.h"
 #include "copies/CopyPlan.h"
 #include "fuzz/FuzzCheck.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -32,18 +33,19 @@ void CheckFields(const ProgramRecord& r)
 
 void UseFields(const std::string& collection, const ProgramRecord& r)
 {
-    std::string folder = ProgramFolderPath("D:", collection, r.Folder);
+    std::string folder = CdProgramFolder("D:", collection, r.Folder);
     // Whichever candidate is there, the program is looked for in its folder only.
+    const std::string inside = JoinPath(folder, "");
     for (int there = 0; there < 3; ++there) {
         int tried = 0;
         FoundProgram found = FindProgram(folder, r.ProgramFile, [&](const std::string& path) {
-            FUZZ_CHECK(path.compare(0, folder.size() + 1, folder + "\\") == 0);
+            FUZZ_CHECK(path.compare(0, inside.size(), inside) == 0);
             return tried++ == there;
         });
         std::string run = FoundProgramCommandLine(found);
-        FUZZ_CHECK(run.compare(0, folder.size() + 2, "\"" + folder + "\\") == 0);
+        FUZZ_CHECK(run.compare(0, inside.size() + 1, "\"" + inside) == 0);
     }
-    FindProgram(InstallFolderPath("D:", collection, r.Folder), r.InstallFile, [](const std::string&) { return false; });
+    FindProgram(CdInstallFolder("D:", collection, r.Folder), r.InstallFile, [](const std::string&) { return false; });
     WebPageArgument("D:", r.WebPage);
 
     std::string page;
