@@ -43,14 +43,16 @@ public:
 
     // The record at SelectedIndex, or null when the index names none.
     ProgramRecord* SelectedProgram();
+    // The record that SelectedProgram gives and the actions work on.
+    void Select(int32_t index) { SelectedIndex = index; }
 
     std::string CatalogTitle;
     std::string CollectionFolder;
     int32_t ProgramCount = 0;
     std::vector<ProgramRecord> Programs;
-    int32_t SelectedIndex = 0;
     uint32_t CurrentOs = 0;
 
 private:
+    int32_t SelectedIndex = 0;
     bool m_loaded = false;
 };

@@ -9,7 +9,6 @@
 #include "resources/resource.h"
 #include "screens/FindBox.h"
 #include "screens/Placements.h"
-#include "screens/ScreenSwitcher.h"
 
 IMPLEMENT_DYNCREATE(CInstallView, CView)
 
@@ -230,8 +229,7 @@ void CInstallView::OnListDoubleClick()
     m_openedPosition = position;
     // Every entry is the index of a record of this document, which keeps
     // its records from the first New on.
-    doc->SelectedIndex = static_cast<int32_t>(record);
-    SwitchScreen(kProgramScreen);
+    ShowProgramScreen(static_cast<int32_t>(record));
 }
 
 void CInstallView::OnExit()

@@ -5,7 +5,6 @@
 #include "framework/Gdi.h"
 #include "imaging/PictureButton.h"
 #include "resources/Messages.h"
-#include "screens/ScreenSwitcher.h"
 
 BEGIN_MESSAGE_MAP(CPictureView, CView)
     ON_WM_CREATE()
@@ -72,10 +71,16 @@ void CPictureView::OnSize(UINT, int, int)
         PlaceControls();
 }
 
-void CPictureView::SwitchScreen(int screen)
+void CPictureView::SwitchScreen(Screen screen)
 {
     if (auto* switcher = dynamic_cast<ScreenSwitcher*>(GetParentFrame()))
         switcher->SwitchScreen(screen);
+}
+
+void CPictureView::ShowProgramScreen(int32_t index)
+{
+    if (auto* switcher = dynamic_cast<ScreenSwitcher*>(GetParentFrame()))
+        switcher->ShowProgramScreen(index);
 }
 
 void CPictureView::KeepPlaced(CWnd& control, const Placement& placement)

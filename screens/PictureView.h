@@ -4,6 +4,7 @@
 #include "framework/View.h"
 #include "imaging/DibImage.h"
 #include "screens/ScreenLayout.h"
+#include "screens/ScreenSwitcher.h"
 
 class CInstallDoc;
 class CPictureButton;
@@ -43,8 +44,10 @@ protected:
     POINT Origin() const;
     RECT PlaceOf(const Placement& placement) const { return PlaceAt(Origin(), placement); }
 
-    // Asks the frame to show the other screen (kCatalogScreen or kProgramScreen).
-    void SwitchScreen(int screen);
+    // Ask the frame to show `screen`, or to select the record at `index`
+    // and show it on the program screen.
+    void SwitchScreen(Screen screen);
+    void ShowProgramScreen(int32_t index);
 
     // Keeps `control` at `placement` whenever the view changes its size.
     void KeepPlaced(CWnd& control, const Placement& placement);

@@ -80,7 +80,7 @@ void Progview::DrawOverBackground(CDC* dc, POINT origin)
 
 void Progview::OnBack()
 {
-    SwitchScreen(kCatalogScreen);
+    SwitchScreen(Screen::Catalog);
 }
 
 template <class Action>
@@ -246,25 +246,16 @@ void Progview::MoveButtonFocus(int step)
     }
 }
 
-void Progview::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    ChangeToCdRoot();
-    CPictureView::OnActivateView(activate, activated, deactivated);
-    // The frame coming back to the front names this view twice: nothing to show anew.
-    if (!activate || activated != this || deactivated == this)
-        return;
-    ShowSelectedProgram();
-}
-
-void Progview::ShowSelectedProgram()
+void Progview::ShowProgram(int32_t index)
 {
     CInstallDoc* doc = GetDocument();
-    ProgramRecord* program = doc ? doc->SelectedProgram() : nullptr;
-    if (!program || !m_backButton.GetSafeHwnd())
+    if (!doc || index < 0 || static_cast<size_t>(index) >= doc->Programs.size() || !m_backButton.GetSafeHwnd())
         return;
+    ProgramRecord* program = &doc->Programs[static_cast<size_t>(index)];
+    ChangeToCdRoot();
 
-    if (doc->SelectedIndex != m_shownIndex) {
-        m_shownIndex = doc->SelectedIndex;
+    if (index != m_shownIndex) {
+        m_shownIndex = index;
         program->InstalledFolder = ReadInstalledFolder(doc->CatalogTitle, program->Name);
         int onCd = NamesHardDiskCopy(program->InstalledFolder) ? 0 : 1;
         m_bShowRunCd = onCd;
@@ -374,7 +365,7 @@ LRESULT Progview::OnTimer(WPARAM id, LPARAM)
     KillTimer(kCdLookTimer);
     m_cdMissing = false;
     RereadMissingFaces();
-    ShowSelectedProgram();
+    ShowProgram(m_shownIndex);
     for (CPictureButton* button : Buttons())
         button->Invalidate(false);
     return 0;

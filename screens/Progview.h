@@ -24,9 +24,11 @@ public:
     Progview();
 
     void OnInitialUpdate() override {}
-    // Shows the selected program each time this screen becomes the active view.
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
     bool PreTranslateMessage(MSG* msg) override;
+
+    // Shows the document's record at `index`, which the frame has just
+    // selected for the actions.
+    void ShowProgram(int32_t index);
 
     // Makes the CD root the current drive and directory.
     void ChangeToCdRoot();
@@ -64,7 +66,6 @@ protected:
     LRESULT OnTimer(WPARAM id, LPARAM);
 
 private:
-    void ShowSelectedProgram();
     // After the screen's files were read, or not for want of the CD: with
     // the CD `missing`, disables what would read it and looks for it until
     // it is back.
