@@ -251,18 +251,29 @@ void Progview::ShowProgram(int32_t index)
     CInstallDoc* doc = GetDocument();
     if (!doc || index < 0 || static_cast<size_t>(index) >= doc->Programs.size() || !m_backButton.GetSafeHwnd())
         return;
-    ProgramRecord* program = &doc->Programs[static_cast<size_t>(index)];
+    ProgramRecord& program = doc->Programs[static_cast<size_t>(index)];
     ChangeToCdRoot();
-
     if (index != m_shownIndex) {
         m_shownIndex = index;
-        program->InstalledFolder = ReadInstalledFolder(doc->CatalogTitle, program->Name);
-        int onCd = NamesHardDiskCopy(program->InstalledFolder) ? 0 : 1;
-        m_bShowRunCd = onCd;
-        m_bShowCopy = onCd;
+        ReadCopyState(*doc, program);
     }
+    ShowButtons(program);
+    ReadFacesAheadOfUse();
+    ReadScreenshotAndDescription(*doc, program);
+    ShowDescription();
+}
 
-    ActionStates enabled = EnabledActions(*program);
+void Progview::ReadCopyState(const CInstallDoc& doc, ProgramRecord& program)
+{
+    program.InstalledFolder = ReadInstalledFolder(doc.CatalogTitle, program.Name);
+    int onCd = NamesHardDiskCopy(program.InstalledFolder) ? 0 : 1;
+    m_bShowRunCd = onCd;
+    m_bShowCopy = onCd;
+}
+
+void Progview::ShowButtons(const ProgramRecord& program)
+{
+    ActionStates enabled = EnabledActions(program);
     m_runButton.LoadImages(m_bShowRunCd ? kRunCdFaces : kRunHardDiskFaces);
     m_runButton.EnableWindow(enabled.run);
     m_copyButton.LoadImages(m_bShowCopy ? kCopyFaces : kDeleteFaces);
@@ -279,46 +290,55 @@ void Progview::ShowProgram(int32_t index)
     NameButton(m_setupButton, IDS_BUTTON_WEB_PAGE);
     NameButton(m_manualButton, IDS_BUTTON_MANUAL);
     NameButton(m_backButton, IDS_BUTTON_BACK);
+}
 
-    // The faces a press, another program, a copy or a delete may show,
-    // read once the screen is painted and the program waits for input.
+void Progview::ReadFacesAheadOfUse()
+{
     m_backButton.ReadAhead("D");
     for (CPictureButton* button : {&m_runButton, &m_copyButton, &m_installButton, &m_setupButton, &m_manualButton})
         button->ReadAhead("DUX");
     ReadFacesAhead(m_bShowRunCd ? kRunHardDiskFaces : kRunCdFaces, "UDX");
     ReadFacesAhead(m_bShowCopy ? kDeleteFaces : kCopyFaces, "UDX");
+}
 
-    // The screenshot and the description come from the CD: when it is
-    // missing, the screen asks for it, and without it offers nothing that
-    // would read it.
-    std::string screenshotPath = DataFilePath(doc->CollectionFolder, program->ScreenshotFile);
-    std::string descriptionPath = DataFilePath(doc->CollectionFolder, program->DescriptionFile);
+void Progview::ReadScreenshotAndDescription(const CInstallDoc& doc, const ProgramRecord& program)
+{
+    std::string screenshotPath = DataFilePath(doc.CollectionFolder, program.ScreenshotFile);
+    std::string descriptionPath = DataFilePath(doc.CollectionFolder, program.DescriptionFile);
     bool descriptionRead = true;
     unsigned long descriptionError = ERROR_SUCCESS;
     auto readFiles = [&] {
         ChangeToCdRoot();
-        bool screenshotRead = m_screenshot.Load(screenshotPath) || program->ScreenshotFile.empty();
+        bool screenshotRead = m_screenshot.Load(screenshotPath) || program.ScreenshotFile.empty();
         InvalidateRect(PlaceOf(kScreenshot), false);
         ChangeToCdRoot();
-        // The description shown last is kept, as the screenshot is; one that
-        // could not be read is tried again.
-        descriptionRead = true;
-        if (descriptionPath != m_descriptionPath) {
-            m_descriptionPath.clear();
-            descriptionRead = LoadTextLines(descriptionPath, m_description, &descriptionError);
-            if (descriptionRead)
-                m_descriptionPath = descriptionPath;
-        }
+        descriptionRead = ReadDescription(descriptionPath, descriptionError);
         return screenshotRead && descriptionRead;
     };
-    CdTry shown = TryWithCd(*this, AppCdRoot(), doc->CatalogTitle, readFiles);
+    CdTry shown = TryWithCd(*this, AppCdRoot(), doc.CatalogTitle, readFiles);
     if (shown == CdTry::FailedWithCdIn && !descriptionRead)
         MessageBox(descriptionPath + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
                    MB_ICONEXCLAMATION);
     if (!descriptionRead)
         m_description.clear();
-    WaitForCd(shown == CdTry::Cancelled, *program);
+    WaitForCd(shown == CdTry::Cancelled, program);
+}
 
+bool Progview::ReadDescription(const std::string& path, unsigned long& error)
+{
+    // The description shown last is kept, as the screenshot is; one that
+    // could not be read is tried again.
+    if (path == m_descriptionPath)
+        return true;
+    m_descriptionPath.clear();
+    if (!LoadTextLines(path, m_description, &error))
+        return false;
+    m_descriptionPath = path;
+    return true;
+}
+
+void Progview::ShowDescription()
+{
     // A visible edit with a scroll bar redraws that bar as it takes a new
     // text, several times over and slowly: the text goes in out of sight,
     // and the box is drawn once with the rest of the screen.

@@ -9,6 +9,7 @@
 #include "imaging/PictureButton.h"
 #include "screens/PictureView.h"
 
+class CInstallDoc;
 struct ProgramRecord;
 
 // The program screen: the selected program's screenshot and description,
@@ -66,6 +67,24 @@ protected:
     LRESULT OnTimer(WPARAM id, LPARAM);
 
 private:
+    // What ShowProgram does, in its order. The register's word on where the
+    // program's copy is, and the faces of Run and Copy that it calls for;
+    // read only for a program that was not the one shown last, so that a
+    // copy or a delete since stays shown.
+    void ReadCopyState(const CInstallDoc& doc, ProgramRecord& program);
+    // The action buttons' faces, states and names for `program`.
+    void ShowButtons(const ProgramRecord& program);
+    // Notes the faces a press, another program, a copy or a delete may show,
+    // to be read once the screen is painted and the program waits for input.
+    void ReadFacesAheadOfUse();
+    // Reads the screenshot and the description from the CD; when the CD is
+    // missing, asks for it, and without it offers nothing that would read it.
+    void ReadScreenshotAndDescription(const CInstallDoc& doc, const ProgramRecord& program);
+    // Reads the description at `path` into m_description unless it holds
+    // it already; false, with the system's `error`, when it cannot.
+    bool ReadDescription(const std::string& path, unsigned long& error);
+    // Puts m_description into the description box.
+    void ShowDescription();
     // After the screen's files were read, or not for want of the CD: with
     // the CD `missing`, disables what would read it and looks for it until
     // it is back.
