@@ -54,8 +54,8 @@ int Progview::OnCreate(LPCREATESTRUCTA cs)
     CreatePictureButton(m_backButton, IDC_BACK, kExitFaces, kBackButton, true);
     CreatePictureButton(m_runButton, IDC_RUN, kRunCdFaces, kRunButton, true);
     CreatePictureButton(m_copyButton, IDC_COPY, kCopyFaces, kCopyButton, true);
-    m_bShowCopy = 1;
-    m_bShowRunCd = 1;
+    m_bShowCopy = true;
+    m_bShowRunCd = true;
     CreatePictureButton(m_installButton, IDC_INSTALL, kInstallProgramFaces, kInstallButton, true);
     CreatePictureButton(m_setupButton, IDC_SETUP, kSetupFaces, kSetupButton, true);
     CreatePictureButton(m_manualButton, IDC_MANUAL, kManualFaces, kManualButton, true);
@@ -130,14 +130,14 @@ void Progview::OnCopy()
 
 void Progview::ShowHardDiskButtons()
 {
-    if (m_bShowCopy == 1) {
+    if (m_bShowCopy) {
         m_copyButton.LoadImages(kDeleteFaces);
-        m_bShowCopy = 0;
+        m_bShowCopy = false;
     }
     m_copyButton.Invalidate(false);
-    if (m_bShowRunCd == 1) {
+    if (m_bShowRunCd) {
         m_runButton.LoadImages(kRunHardDiskFaces);
-        m_bShowRunCd = 0;
+        m_bShowRunCd = false;
         m_runButton.EnableWindow(true);
     }
     m_runButton.Invalidate(false);
@@ -146,14 +146,14 @@ void Progview::ShowHardDiskButtons()
 
 void Progview::ShowCdButtons(const std::string& cdRunEntry)
 {
-    if (m_bShowCopy == 0) {
+    if (!m_bShowCopy) {
         m_copyButton.LoadImages(kCopyFaces);
-        m_bShowCopy = 1;
+        m_bShowCopy = true;
         m_copyButton.Invalidate(false);
     }
-    if (m_bShowRunCd == 0) {
+    if (!m_bShowRunCd) {
         m_runButton.LoadImages(kRunCdFaces);
-        m_bShowRunCd = 1;
+        m_bShowRunCd = true;
         m_runButton.EnableWindow(RunOfferedAfterDelete(cdRunEntry));
         m_runButton.Invalidate(false);
     }
@@ -266,7 +266,7 @@ void Progview::ShowProgram(int32_t index)
 void Progview::ReadCopyState(const CInstallDoc& doc, ProgramRecord& program)
 {
     program.InstalledFolder = ReadInstalledFolder(doc.CatalogTitle, program.Name);
-    int onCd = NamesHardDiskCopy(program.InstalledFolder) ? 0 : 1;
+    bool onCd = !NamesHardDiskCopy(program.InstalledFolder);
     m_bShowRunCd = onCd;
     m_bShowCopy = onCd;
 }

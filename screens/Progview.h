@@ -45,8 +45,8 @@ public:
     std::string m_description;
     std::string m_descriptionPath;  // of m_description, empty when none was read
     std::string m_loadedText;       // the text manual shown last
-    int32_t m_bShowCopy = 1;
-    int32_t m_bShowRunCd = 1;
+    bool m_bShowCopy = true;   // Copy shows the copy faces, not the delete ones
+    bool m_bShowRunCd = true;  // Run shows the faces of a run from the CD, not from the hard disk
     int32_t m_shownIndex = -1;  // no record's index: the first showing is a change
     bool m_cdMissing = false;   // the CD was missing, and the screen looks for it
 
