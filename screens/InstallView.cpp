@@ -10,7 +10,7 @@
 #include "screens/FindBox.h"
 #include "screens/Placements.h"
 
-IMPLEMENT_DYNCREATE(CInstallView, CView)
+IMPLEMENT_DYNCREATE(CInstallView, CPictureView)
 
 BEGIN_MESSAGE_MAP(CInstallView, CPictureView)
     ON_WM_CREATE()

@@ -6,8 +6,9 @@
 #include "imaging/PictureButton.h"
 #include "resources/Messages.h"
 
+IMPLEMENT_DYNAMIC(CPictureView, CView)
+
 BEGIN_MESSAGE_MAP(CPictureView, CView)
-    ON_WM_CREATE()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -15,11 +16,6 @@ END_MESSAGE_MAP()
 bool ScreensIdleWork() { return ReadNextFaceAhead(); }
 
 CInstallDoc* CPictureView::GetDocument() const { return dynamic_cast<CInstallDoc*>(m_pDocument); }
-
-int CPictureView::OnCreate(LPCREATESTRUCTA cs)
-{
-    return CView::OnCreate(cs);
-}
 
 void CPictureView::ReadBackground()
 {

@@ -16,6 +16,7 @@ bool ScreensIdleWork();
 // What both screens share: a background picture from the CD, centred on
 // black, and controls kept at fixed places from the picture's corner.
 class CPictureView : public CView {
+    DECLARE_DYNAMIC(CPictureView)
     DECLARE_MESSAGE_MAP()
 public:
     CInstallDoc* GetDocument() const;
@@ -27,9 +28,6 @@ protected:
     // `backgroundPath` is relative to the CD root.
     explicit CPictureView(const char* backgroundPath) : m_backgroundPath(backgroundPath) {}
 
-    // Joins the document; a screen's own creation runs this first and then
-    // makes its controls.
-    int OnCreate(LPCREATESTRUCTA cs);
     // Reads the background picture, once, and places the controls from its
     // corner. The catalog screen reads it only after the catalog, which
     // lies before it on the disc.

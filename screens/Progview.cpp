@@ -17,7 +17,7 @@
 #include "screens/Placements.h"
 #include "screens/ScreenSwitcher.h"
 
-IMPLEMENT_DYNCREATE(Progview, CView)
+IMPLEMENT_DYNCREATE(Progview, CPictureView)
 
 BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_WM_CREATE()
