@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actions/CdRootSource.h"
 #include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
 #include "framework/WinApp.h"
@@ -241,7 +240,7 @@ void CInstallView::OnExit()
 void CInstallView::OnHelpContents()
 {
     CInstallDoc* doc = GetDocument();
-    ShowHelpContents(*this, AppCdRoot(), doc ? doc->CatalogTitle : std::string());
+    ShowHelpContents(*this, CdRoot(), doc ? doc->CatalogTitle : std::string());
 }
 
 bool CInstallView::FindName(const std::string& text)

@@ -1,5 +1,7 @@
 #include "screens/PictureView.h"
 
+#include "actions/CdRootSource.h"
+#include "actions/CommandLines.h"
 #include "catalog/InstallDoc.h"
 #include "framework/FrameWnd.h"
 #include "framework/Gdi.h"
@@ -15,13 +17,15 @@ END_MESSAGE_MAP()
 
 bool ScreensIdleWork() { return ReadNextFaceAhead(); }
 
+std::string CPictureView::CdRoot() { return AppCdRoot(); }
+
 CInstallDoc* CPictureView::GetDocument() const { return dynamic_cast<CInstallDoc*>(m_pDocument); }
 
 void CPictureView::ReadBackground()
 {
     if (m_backgroundRead)
         return;
-    m_background.Load(m_backgroundPath);
+    m_background.Load(JoinPath(CdRoot(), m_backgroundFile));
     m_backgroundRead = true;
     PlaceControls();
 }
@@ -88,7 +92,7 @@ void CPictureView::CreatePictureButton(CPictureButton& button, UINT id, const ch
                                        const Placement& placement, bool enabled)
 {
     button.Create(nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, PlaceOf(placement), this, id);
-    button.LoadImages(prefix);
+    button.LoadImages(CdRoot(), prefix);
     button.EnableWindow(enabled);
     KeepPlaced(button, placement);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "framework/View.h"
@@ -25,8 +26,12 @@ public:
     void OnDraw(CDC* dc) final;
 
 protected:
-    // `backgroundPath` is relative to the CD root.
-    explicit CPictureView(const char* backgroundPath) : m_backgroundPath(backgroundPath) {}
+    // `backgroundFile` is the picture's file below the CD root.
+    explicit CPictureView(const char* backgroundFile) : m_backgroundFile(backgroundFile) {}
+
+    // The root of the CD the screens show: D: for a drive's root, D:\CDROM
+    // for a folder. Every file a screen reads is named from it.
+    static std::string CdRoot();
 
     // Reads the background picture, once, and places the controls from its
     // corner. The catalog screen reads it only after the catalog, which
@@ -66,7 +71,7 @@ private:
         Placement placement;
     };
 
-    const char* m_backgroundPath;
+    const char* m_backgroundFile;
     CDibImage m_background;
     bool m_backgroundRead = false;
     std::vector<PlacedControl> m_placed;

@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "actions/CdPresence.h"
-#include "actions/CdRootSource.h"
 #include "actions/CommandLines.h"
-#include "actions/FolderSteps.h"
 #include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
@@ -42,11 +40,8 @@ constexpr UINT_PTR kCdLookTimer = 1;
 
 Progview::Progview() : CPictureView(kProgramScreenPicture) {}
 
-void Progview::ChangeToCdRoot() { ::ChangeToCdRoot(AppCdRoot()); }
-
 int Progview::OnCreate(LPCREATESTRUCTA cs)
 {
-    ChangeToCdRoot();  // the picture paths are relative
     if (CPictureView::OnCreate(cs) == -1)
         return -1;
     ReadBackground();
@@ -90,7 +85,7 @@ void Progview::WithSelectedProgram(Action action)
     ProgramRecord* program = doc ? doc->SelectedProgram() : nullptr;
     if (!program)
         return;
-    action(ActionContext{*doc, *program, AppCdRoot(), *this});
+    action(ActionContext{*doc, *program, CdRoot(), *this});
 }
 
 void Progview::OnRunCd()
@@ -118,7 +113,6 @@ void Progview::OnManual()
 void Progview::OnCopy()
 {
     WithSelectedProgram([this](const ActionContext& c) {
-        ::ChangeToCdRoot(c.cdRoot);
         if (!NamesHardDiskCopy(c.program.InstalledFolder)) {
             if (CopyToHardDisk(c, m_fileList))
                 ShowHardDiskButtons();
@@ -131,12 +125,12 @@ void Progview::OnCopy()
 void Progview::ShowHardDiskButtons()
 {
     if (m_bShowCopy) {
-        m_copyButton.LoadImages(kDeleteFaces);
+        m_copyButton.LoadImages(CdRoot(), kDeleteFaces);
         m_bShowCopy = false;
     }
     m_copyButton.Invalidate(false);
     if (m_bShowRunCd) {
-        m_runButton.LoadImages(kRunHardDiskFaces);
+        m_runButton.LoadImages(CdRoot(), kRunHardDiskFaces);
         m_bShowRunCd = false;
         m_runButton.EnableWindow(true);
     }
@@ -147,12 +141,12 @@ void Progview::ShowHardDiskButtons()
 void Progview::ShowCdButtons(const std::string& cdRunEntry)
 {
     if (!m_bShowCopy) {
-        m_copyButton.LoadImages(kCopyFaces);
+        m_copyButton.LoadImages(CdRoot(), kCopyFaces);
         m_bShowCopy = true;
         m_copyButton.Invalidate(false);
     }
     if (!m_bShowRunCd) {
-        m_runButton.LoadImages(kRunCdFaces);
+        m_runButton.LoadImages(CdRoot(), kRunCdFaces);
         m_bShowRunCd = true;
         m_runButton.EnableWindow(RunOfferedAfterDelete(cdRunEntry));
         m_runButton.Invalidate(false);
@@ -252,7 +246,6 @@ void Progview::ShowProgram(int32_t index)
     if (!doc || index < 0 || static_cast<size_t>(index) >= doc->Programs.size() || !m_backButton.GetSafeHwnd())
         return;
     ProgramRecord& program = doc->Programs[static_cast<size_t>(index)];
-    ChangeToCdRoot();
     if (index != m_shownIndex) {
         m_shownIndex = index;
         ReadCopyState(*doc, program);
@@ -274,9 +267,9 @@ void Progview::ReadCopyState(const CInstallDoc& doc, ProgramRecord& program)
 void Progview::ShowButtons(const ProgramRecord& program)
 {
     ActionStates enabled = EnabledActions(program);
-    m_runButton.LoadImages(m_bShowRunCd ? kRunCdFaces : kRunHardDiskFaces);
+    m_runButton.LoadImages(CdRoot(), m_bShowRunCd ? kRunCdFaces : kRunHardDiskFaces);
     m_runButton.EnableWindow(enabled.run);
-    m_copyButton.LoadImages(m_bShowCopy ? kCopyFaces : kDeleteFaces);
+    m_copyButton.LoadImages(CdRoot(), m_bShowCopy ? kCopyFaces : kDeleteFaces);
     m_copyButton.EnableWindow(enabled.copy);
     m_installButton.EnableWindow(enabled.install);
     m_manualButton.EnableWindow(enabled.manual);
@@ -297,27 +290,28 @@ void Progview::ReadFacesAheadOfUse()
     m_backButton.ReadAhead("D");
     for (CPictureButton* button : {&m_runButton, &m_copyButton, &m_installButton, &m_setupButton, &m_manualButton})
         button->ReadAhead("DUX");
-    ReadFacesAhead(m_bShowRunCd ? kRunHardDiskFaces : kRunCdFaces, "UDX");
-    ReadFacesAhead(m_bShowCopy ? kDeleteFaces : kCopyFaces, "UDX");
+    ReadFacesAhead(CdRoot(), m_bShowRunCd ? kRunHardDiskFaces : kRunCdFaces, "UDX");
+    ReadFacesAhead(CdRoot(), m_bShowCopy ? kDeleteFaces : kCopyFaces, "UDX");
 }
 
 void Progview::ReadScreenshotAndDescription(const CInstallDoc& doc, const ProgramRecord& program)
 {
-    std::string screenshotPath = DataFilePath(doc.CollectionFolder, program.ScreenshotFile);
-    std::string descriptionPath = DataFilePath(doc.CollectionFolder, program.DescriptionFile);
+    const std::string cdRoot = CdRoot();
+    // The box names the description as the catalog places it, below the CD root.
+    std::string descriptionFile = DataFilePath(doc.CollectionFolder, program.DescriptionFile);
+    std::string screenshotPath = JoinPath(cdRoot, DataFilePath(doc.CollectionFolder, program.ScreenshotFile));
+    std::string descriptionPath = JoinPath(cdRoot, descriptionFile);
     bool descriptionRead = true;
     unsigned long descriptionError = ERROR_SUCCESS;
     auto readFiles = [&] {
-        ChangeToCdRoot();
         bool screenshotRead = m_screenshot.Load(screenshotPath) || program.ScreenshotFile.empty();
         InvalidateRect(PlaceOf(kScreenshot), false);
-        ChangeToCdRoot();
         descriptionRead = ReadDescription(descriptionPath, descriptionError);
         return screenshotRead && descriptionRead;
     };
-    CdTry shown = TryWithCd(*this, AppCdRoot(), doc.CatalogTitle, readFiles);
+    CdTry shown = TryWithCd(*this, cdRoot, doc.CatalogTitle, readFiles);
     if (shown == CdTry::FailedWithCdIn && !descriptionRead)
-        MessageBox(descriptionPath + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
+        MessageBox(descriptionFile + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
                    MB_ICONEXCLAMATION);
     if (!descriptionRead)
         m_description.clear();
@@ -379,7 +373,7 @@ LRESULT Progview::OnTimer(WPARAM id, LPARAM)
     if (!IsWindowVisible() || (frame && !frame->IsWindowEnabled()))
         return 0;
     CInstallDoc* doc = GetDocument();
-    if (!doc || FindCdAbsence(AppCdRoot(), doc->CatalogTitle) != CdAbsence::None)
+    if (!doc || FindCdAbsence(CdRoot(), doc->CatalogTitle) != CdAbsence::None)
         return 0;
     // The CD is back: the screen shows what it could not.
     KillTimer(kCdLookTimer);
@@ -394,5 +388,5 @@ LRESULT Progview::OnTimer(WPARAM id, LPARAM)
 void Progview::OnHelpContents()
 {
     CInstallDoc* doc = GetDocument();
-    ShowHelpContents(*this, AppCdRoot(), doc ? doc->CatalogTitle : std::string());
+    ShowHelpContents(*this, CdRoot(), doc ? doc->CatalogTitle : std::string());
 }

@@ -31,9 +31,6 @@ public:
     // selected for the actions.
     void ShowProgram(int32_t index);
 
-    // Makes the CD root the current drive and directory.
-    void ChangeToCdRoot();
-
     CDibImage m_screenshot;
     CPictureButton m_backButton;
     CPictureButton m_runButton;

@@ -125,9 +125,12 @@ TEST_F(MainFrameTest, SwitchingSwapsTheViewsAndTheirIds)
 }
 
 // The program screen shows the record it is asked for, the one the actions
-// then work on, whichever was shown before.
+// then work on, whichever was shown before. It reads from the CD root
+// whatever folder is current, and leaves that folder current.
 TEST_F(MainFrameTest, ShowProgramScreenSelectsTheRecordAndShowsIt)
 {
+    TempFolder elsewhere;
+    CurrentDirectoryGuard inElsewhere(elsewhere.Path());
     const struct {
         int32_t index;
         const char* name;
@@ -144,6 +147,9 @@ TEST_F(MainFrameTest, ShowProgramScreenSelectsTheRecordAndShowsIt)
         ASSERT_NE(doc->SelectedProgram(), nullptr);
         EXPECT_EQ(doc->SelectedProgram()->Name, c.name);
         EXPECT_EQ(ShownDescription().substr(0, strlen(c.description)), c.description);
+        char current[MAX_PATH] = "";
+        ::GetCurrentDirectoryA(sizeof current, current);
+        EXPECT_EQ(std::string(current) + "\\", elsewhere.Path());
         ASSERT_TRUE(frame->SwitchScreen(Screen::Catalog));
     }
 }
