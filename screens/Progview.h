@@ -31,30 +31,12 @@ public:
     // selected for the actions.
     void ShowProgram(int32_t index);
 
-    CDibImage m_screenshot;
-    CPictureButton m_backButton;
-    CPictureButton m_runButton;
-    CPictureButton m_copyButton;
-    CPictureButton m_installButton;
-    CPictureButton m_setupButton;
-    CPictureButton m_manualButton;
-    CColorEdit m_descriptionEdit;
-    std::string m_description;
-    std::string m_descriptionPath;  // of m_description, empty when none was read
-    std::string m_loadedText;       // the text manual shown last
-    bool m_bShowCopy = true;   // Copy shows the copy faces, not the delete ones
-    bool m_bShowRunCd = true;  // Run shows the faces of a run from the CD, not from the hard disk
-    int32_t m_shownIndex = -1;  // no record's index: the first showing is a change
-    bool m_cdMissing = false;   // the CD was missing, and the screen looks for it
-
-    // The files of the last copy or delete.
-    FileList m_fileList;
-
 protected:
     int OnCreate(LPCREATESTRUCTA cs);
     void OnLButtonDown(UINT flags, POINT point);
     void DrawOverBackground(CDC* dc, POINT origin) override;
     void OnBack();
+    // Runs the program from the CD, or its copy once it has one on the hard disk.
     void OnRunCd();
     void OnSetup();
     void OnInstall();
@@ -101,4 +83,23 @@ private:
     // Runs an action on the selected program, when there is one.
     template <class Action>
     void WithSelectedProgram(Action action);
+
+    CDibImage m_screenshot;
+    CPictureButton m_backButton;
+    CPictureButton m_runButton;
+    CPictureButton m_copyButton;
+    CPictureButton m_installButton;
+    CPictureButton m_setupButton;
+    CPictureButton m_manualButton;
+    CColorEdit m_descriptionEdit;
+    std::string m_description;
+    std::string m_descriptionPath;  // of m_description, empty when none was read
+    std::string m_loadedText;       // the text manual shown last
+    bool m_bShowCopy = true;   // Copy shows the copy faces, not the delete ones
+    bool m_bShowRunCd = true;  // Run shows the faces of a run from the CD, not from the hard disk
+    int32_t m_shownIndex = -1;  // no record's index: the first showing is a change
+    bool m_cdMissing = false;   // the CD was missing, and the screen looks for it
+
+    // The files of the last copy or delete.
+    FileList m_fileList;
 };
