@@ -43,7 +43,7 @@ public:
 
     // The record at SelectedIndex, or null when the index names none.
     ProgramRecord* SelectedProgram();
-    // The record that SelectedProgram gives and the actions work on.
+    // Makes the record at `index` the one SelectedProgram gives.
     void Select(int32_t index) { SelectedIndex = index; }
 
     std::string CatalogTitle;

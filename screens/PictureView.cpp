@@ -17,9 +17,9 @@ END_MESSAGE_MAP()
 
 bool ScreensIdleWork() { return ReadNextFaceAhead(); }
 
-std::string CPictureView::CdRoot() { return AppCdRoot(); }
-
 CInstallDoc* CPictureView::GetDocument() const { return dynamic_cast<CInstallDoc*>(m_pDocument); }
+
+std::string CPictureView::CdRoot() { return AppCdRoot(); }
 
 void CPictureView::ReadBackground()
 {
