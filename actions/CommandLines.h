@@ -18,14 +18,6 @@ ProgramField SplitProgramField(const std::string& field);
 // it is looked for in: a drive, a leading backslash or a .. part.
 bool LeavesItsFolder(const std::string& file);
 
-// A description or screenshot: collection \ DATA \ name, relative to the CD
-// root. Only screens/ still reads its files so; it goes once they name them
-// by CdDataFile (paths/Paths.h).
-inline std::string DataFilePath(const std::string& collection, const std::string& name)
-{
-    return collection + "\\DATA\\" + name;
-}
-
 // The ways a program field can be read, in the order the system tries an
 // unquoted command line: the field's words joined, shortest first, each with
 // ".EXE" added when its name has no extension; the rest is the arguments.

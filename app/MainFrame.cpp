@@ -1,6 +1,6 @@
 #include "app/MainFrame.h"
 
-#include "framework/Document.h"
+#include "catalog/InstallDoc.h"
 #include "framework/FrameworkIds.h"
 #include "resources/resource.h"
 #include "screens/Progview.h"
@@ -33,7 +33,7 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info)
     CFrameWnd::OnGetMinMaxInfo(info);
 }
 
-bool CMainFrame::SwitchScreen(int screen)
+bool CMainFrame::SwitchScreen(Screen screen)
 {
     CDocument* document = GetActiveDocument();
     RECT frameRect;
@@ -43,7 +43,7 @@ bool CMainFrame::SwitchScreen(int screen)
 
     CView* newView;
     CView* oldView;
-    if (screen == kProgramScreen) {
+    if (screen == Screen::Program) {
         if (!ProgramView) {
             CatalogView = GetActiveView();
             auto* view = new Progview;
@@ -56,12 +56,11 @@ bool CMainFrame::SwitchScreen(int screen)
         }
         newView = ProgramView;
         oldView = CatalogView;
-        CurrentScreen = kProgramScreen;
     } else {
         newView = CatalogView;
         oldView = ProgramView;
-        CurrentScreen = kCatalogScreen;
     }
+    CurrentScreen = screen;
 
     int newId = newView->GetDlgCtrlID();
     newView->SetDlgCtrlID(AFX_IDW_PANE_FIRST);
@@ -77,4 +76,21 @@ bool CMainFrame::SwitchScreen(int screen)
     SetActiveView(newView, true);
     RecalcLayout();
     return true;
+}
+
+void CMainFrame::ShowProgramScreen(int32_t index)
+{
+    // The actions work on the selected record; the screen shows it.
+    auto* document = dynamic_cast<CInstallDoc*>(GetActiveDocument());
+    if (!document)
+        return;
+    document->Select(index);
+    SwitchScreen(Screen::Program);
+    if (CurrentScreen == Screen::Program)
+        ProgramView->ShowProgram(index);
+}
+
+CView* CMainFrame::ViewOf(Screen screen) const
+{
+    return screen == Screen::Program ? ProgramView : CatalogView;
 }

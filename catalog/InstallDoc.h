@@ -64,17 +64,19 @@ public:
 
     // The record at SelectedIndex, or null when the index names none.
     ProgramRecord* SelectedProgram();
+    // Makes the record at `index` the one SelectedProgram gives.
+    void Select(int32_t index) { SelectedIndex = index; }
 
     std::string CatalogTitle;
     std::string CollectionFolder;
     int32_t ProgramCount = 0;
     std::vector<ProgramRecord> Programs;
-    int32_t SelectedIndex = 0;
     uint32_t CurrentOs = 0;
 
 private:
     std::string m_cdRoot;
     std::unique_ptr<CCatalogRead> m_startedRead;  // until the records are taken
     CatalogFault& m_fault;
+    int32_t SelectedIndex = 0;
     bool m_loaded = false;
 };

@@ -134,7 +134,7 @@ public:
         CheckScreenPicture(kProgramScreenPicture);
         for (const ButtonFaceSet& set : kButtonFaceSets)
             for (char face : kButtonFaces)
-                CheckFace(ButtonFacePath(set.prefix, face), set.button);
+                CheckFace(ButtonFaceFile(set.prefix, face), set.button);
         // Before the case clashes, which name what the listings hold.
         for (Finding& finding : m_findings)
             finding.file = Spelt(finding.file);

@@ -6,6 +6,7 @@
 
 #include "framework/File.h"
 #include "framework/SystemVersion.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -14,15 +15,7 @@ const char kFacePrefix[] = "spa";
 // The focus rectangle lies this far inside the button's edges.
 constexpr int kFocusInset = 4;
 
-// Faces are known by their full paths, so that a face noted ahead is the
-// same file whatever folder is current when it is read.
-std::string FullPath(const std::string& path)
-{
-    char full[MAX_PATH];
-    DWORD length = ::GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    return length > 0 && length < sizeof full ? std::string(full, length) : path;
-}
-
+// Faces are known by their full paths.
 struct FaceStore {
     std::map<std::string, std::unique_ptr<CDibImage>> read;  // a missing file too, as an empty picture
     std::deque<std::string> ahead;
@@ -52,15 +45,20 @@ CDibImage& StoredFace(const std::string& fullPath)
 
 }  // namespace
 
-std::string ButtonFacePath(const char* prefix, char face)
+std::string ButtonFaceFile(const char* prefix, char face)
 {
     return std::string("IMAGES\\") + kFacePrefix + prefix + face + ".BMP";
 }
 
-void ReadFacesAhead(const char* prefix, const char* faces)
+std::string ButtonFacePath(const std::string& cdRoot, const char* prefix, char face)
+{
+    return JoinPath(cdRoot, ButtonFaceFile(prefix, face));
+}
+
+void ReadFacesAhead(const std::string& cdRoot, const char* prefix, const char* faces)
 {
     for (const char* face = faces; *face; ++face) {
-        std::string path = FullPath(ButtonFacePath(prefix, *face));
+        std::string path = ButtonFacePath(cdRoot, prefix, *face);
         if (!Faces().read.count(path))
             Faces().ahead.push_back(std::move(path));
     }
@@ -90,15 +88,16 @@ bool RereadMissingFaces()
     return read;
 }
 
-void CPictureButton::LoadImages(const char* prefix)
+void CPictureButton::LoadImages(const std::string& cdRoot, const char* prefix)
 {
+    m_cdRoot = cdRoot;
     m_prefix = prefix;
     for (size_t i = 0; i < m_paths.size(); ++i)
-        m_paths[i] = FullPath(ButtonFacePath(prefix, kButtonFaces[i]));
+        m_paths[i] = ButtonFacePath(cdRoot, prefix, kButtonFaces[i]);
     m_faces = {};
 }
 
-void CPictureButton::ReadAhead(const char* faces) { ReadFacesAhead(m_prefix.c_str(), faces); }
+void CPictureButton::ReadAhead(const char* faces) { ReadFacesAhead(m_cdRoot, m_prefix.c_str(), faces); }
 
 CDibImage& CPictureButton::Face(size_t index)
 {

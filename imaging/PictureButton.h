@@ -8,17 +8,20 @@
 // The faces of a button, as the CD holds them.
 constexpr char kButtonFaces[] = {'U', 'D', 'X'};
 
-// IMAGES\spa<prefix><face>.BMP, relative to the CD root.
-std::string ButtonFacePath(const char* prefix, char face);
+// A face's file below the CD root: IMAGES\spa<prefix><face>.BMP.
+std::string ButtonFaceFile(const char* prefix, char face);
+// The full path of that file on the CD whose root is `cdRoot` (D: for a
+// drive's root, D:\CDROM for a folder).
+std::string ButtonFacePath(const std::string& cdRoot, const char* prefix, char face);
 
 // Each face file is read once in a run, by the first button that draws it
 // or ahead of need, and kept: a drive that takes a tenth of a second per
 // seek reads only what a screen shows before it is painted.
 //
-// Notes faces of `prefix` (letters of kButtonFaces, relative to the
-// current directory) to be read while the program waits for input
-// (ReadNextFaceAhead), in the order noted.
-void ReadFacesAhead(const char* prefix, const char* faces);
+// Notes faces of `prefix` (letters of kButtonFaces) on the CD at `cdRoot`
+// to be read while the program waits for input (ReadNextFaceAhead), in the
+// order noted.
+void ReadFacesAhead(const std::string& cdRoot, const char* prefix, const char* faces);
 // Reads the first face noted ahead that nothing has read yet; false when
 // none is left.
 bool ReadNextFaceAhead();
@@ -35,11 +38,10 @@ bool RereadMissingFaces();
 // its screen hides the focus until a key is used.
 class CPictureButton : public CButton {
 public:
-    // Shows the faces of `prefix`, relative to the current directory, from
-    // now on. A face is read when the button first draws it, unless it was
-    // read before; a face whose file is missing draws nothing. Does not
-    // redraw the button.
-    void LoadImages(const char* prefix);
+    // Shows the faces of `prefix` on the CD at `cdRoot` from now on. A face
+    // is read when the button first draws it, unless it was read before; a
+    // face whose file is missing draws nothing. Does not redraw the button.
+    void LoadImages(const std::string& cdRoot, const char* prefix);
     // Notes the faces of its prefix that it may show later (ReadFacesAhead).
     void ReadAhead(const char* faces);
 
@@ -60,6 +62,7 @@ private:
 
     bool m_focusHidden = false;
 
+    std::string m_cdRoot;
     std::string m_prefix;
     std::array<std::string, 3> m_paths;  // full paths, in the order of kButtonFaces
     std::array<CDibImage*, 3> m_faces{};

@@ -8,9 +8,8 @@
 #include "resources/resource.h"
 #include "screens/FindBox.h"
 #include "screens/Placements.h"
-#include "screens/ScreenSwitcher.h"
 
-IMPLEMENT_DYNCREATE(CInstallView, CView)
+IMPLEMENT_DYNCREATE(CInstallView, CPictureView)
 
 BEGIN_MESSAGE_MAP(CInstallView, CPictureView)
     ON_WM_CREATE()
@@ -241,8 +240,7 @@ void CInstallView::OnListDoubleClick()
     m_openedPosition = position;
     // Every entry is the index of a record of this document, which keeps
     // its records from the first New on.
-    doc->SelectedIndex = static_cast<int32_t>(record);
-    SwitchScreen(kProgramScreen);
+    ShowProgramScreen(static_cast<int32_t>(record));
 }
 
 void CInstallView::OnExit()

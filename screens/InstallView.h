@@ -43,11 +43,15 @@ private:
     // Adds the records from the first not yet listed; `expected` is the
     // most there will be, to reserve the list's room once.
     void ListRecords(const std::vector<ProgramRecord>& records, size_t expected);
-
-    CColorListBox m_programList;
     // The record a list position shows; -1 for none.
     size_t RecordAt(int position) const;
+    // Selects alone, and shows, the next name after the selected one that
+    // holds `text` in any case; false when none does.
+    bool FindName(const std::string& text);
 
+    CColorListBox m_programList;
+    CPictureButton m_exitButton;
+    CPictureButton m_installPicture;
     // The records listed so far, from the first, and whether the list is
     // being filled with its redraw held off.
     size_t m_listed = 0;
@@ -59,13 +63,8 @@ private:
     bool m_recordsAsItemData = false;
     // The list position opened last, -1 before the first.
     int m_openedPosition = -1;
-    // Selects alone, and shows, the next name after the selected one that
-    // holds `text` in any case; false when none does.
-    bool FindName(const std::string& text);
     std::string m_findText;
     // The names in list order as the search compares them, made at the
     // first find after the list changed.
     FoldedNames m_foldedNames;
-    CPictureButton m_exitButton;
-    CPictureButton m_installPicture;
 };

@@ -4,11 +4,12 @@
 #include "framework/FrameWnd.h"
 #include "framework/Gdi.h"
 #include "imaging/PictureButton.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
-#include "screens/ScreenSwitcher.h"
+
+IMPLEMENT_DYNAMIC(CPictureView, CView)
 
 BEGIN_MESSAGE_MAP(CPictureView, CView)
-    ON_WM_CREATE()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -26,16 +27,11 @@ std::string CPictureView::CdRoot() const
     return document ? document->CdRoot() : std::string();
 }
 
-int CPictureView::OnCreate(LPCREATESTRUCTA cs)
-{
-    return CView::OnCreate(cs);
-}
-
 void CPictureView::ReadBackground()
 {
     if (m_backgroundRead)
         return;
-    m_background.Load(m_backgroundPath);
+    m_background.Load(JoinPath(CdRoot(), m_backgroundFile));
     m_backgroundRead = true;
     PlaceControls();
 }
@@ -81,10 +77,16 @@ void CPictureView::OnSize(UINT, int, int)
         PlaceControls();
 }
 
-void CPictureView::SwitchScreen(int screen)
+void CPictureView::SwitchScreen(Screen screen)
 {
     if (auto* switcher = dynamic_cast<ScreenSwitcher*>(GetParentFrame()))
         switcher->SwitchScreen(screen);
+}
+
+void CPictureView::ShowProgramScreen(int32_t index)
+{
+    if (auto* switcher = dynamic_cast<ScreenSwitcher*>(GetParentFrame()))
+        switcher->ShowProgramScreen(index);
 }
 
 void CPictureView::KeepPlaced(CWnd& control, const Placement& placement)
@@ -96,7 +98,7 @@ void CPictureView::CreatePictureButton(CPictureButton& button, UINT id, const ch
                                        const Placement& placement, bool enabled)
 {
     button.Create(nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, PlaceOf(placement), this, id);
-    button.LoadImages(prefix);
+    button.LoadImages(CdRoot(), prefix);
     button.EnableWindow(enabled);
     KeepPlaced(button, placement);
 }

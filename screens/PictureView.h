@@ -5,6 +5,7 @@
 #include "framework/View.h"
 #include "imaging/DibImage.h"
 #include "screens/ScreenLayout.h"
+#include "screens/ScreenSwitcher.h"
 
 class CInstallDoc;
 class CPictureButton;
@@ -16,10 +17,12 @@ bool ScreensIdleWork();
 // What both screens share: a background picture from the CD, centred on
 // black, and controls kept at fixed places from the picture's corner.
 class CPictureView : public CView {
+    DECLARE_DYNAMIC(CPictureView)
     DECLARE_MESSAGE_MAP()
 public:
     CInstallDoc* GetDocument() const;
-    // The CD root, which every picture and file path starts from: the
+    // The root of the CD the screens show (D: for a drive's root, D:\CDROM
+    // for a folder), which every file a screen reads is named from: the
     // document's. The program screen is made before it joins the document,
     // so a screen without one asks its frame's.
     std::string CdRoot() const;
@@ -28,12 +31,9 @@ public:
     void OnDraw(CDC* dc) final;
 
 protected:
-    // `backgroundPath` is relative to the CD root.
-    explicit CPictureView(const char* backgroundPath) : m_backgroundPath(backgroundPath) {}
+    // `backgroundFile` is the picture's file below the CD root.
+    explicit CPictureView(const char* backgroundFile) : m_backgroundFile(backgroundFile) {}
 
-    // Joins the document; a screen's own creation runs this first and then
-    // makes its controls.
-    int OnCreate(LPCREATESTRUCTA cs);
     // Reads the background picture, once, and places the controls from its
     // corner. The catalog screen reads it only after the catalog, which
     // lies before it on the disc.
@@ -48,8 +48,10 @@ protected:
     POINT Origin() const;
     RECT PlaceOf(const Placement& placement) const { return PlaceAt(Origin(), placement); }
 
-    // Asks the frame to show the other screen (kCatalogScreen or kProgramScreen).
-    void SwitchScreen(int screen);
+    // Ask the frame to show `screen`, or to select the record at `index`
+    // and show it on the program screen.
+    void SwitchScreen(Screen screen);
+    void ShowProgramScreen(int32_t index);
 
     // Keeps `control` at `placement` whenever the view changes its size.
     void KeepPlaced(CWnd& control, const Placement& placement);
@@ -70,7 +72,7 @@ private:
         Placement placement;
     };
 
-    const char* m_backgroundPath;
+    const char* m_backgroundFile;
     CDibImage m_background;
     bool m_backgroundRead = false;
     std::vector<PlacedControl> m_placed;

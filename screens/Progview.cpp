@@ -4,11 +4,11 @@
 
 #include "actions/CdPresence.h"
 #include "actions/CommandLines.h"
-#include "actions/FolderSteps.h"
 #include "actions/ProgramCommands.h"
 #include "catalog/InstallDoc.h"
 #include "catalog/Register.h"
 #include "catalog/TextFile.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 #include "copies/HardDiskCopy.h"
 #include "resources/resource.h"
@@ -16,7 +16,7 @@
 #include "screens/Placements.h"
 #include "screens/ScreenSwitcher.h"
 
-IMPLEMENT_DYNCREATE(Progview, CView)
+IMPLEMENT_DYNCREATE(Progview, CPictureView)
 
 BEGIN_MESSAGE_MAP(Progview, CPictureView)
     ON_WM_CREATE()
@@ -42,11 +42,8 @@ constexpr UINT_PTR kCdLookTimer = 1;
 
 Progview::Progview() : CPictureView(kProgramScreenPicture) {}
 
-void Progview::ChangeToCdRoot() { ::ChangeToCdRoot(CdRoot()); }
-
 int Progview::OnCreate(LPCREATESTRUCTA cs)
 {
-    ChangeToCdRoot();  // the picture paths are relative
     if (CPictureView::OnCreate(cs) == -1)
         return -1;
     ReadBackground();
@@ -54,8 +51,8 @@ int Progview::OnCreate(LPCREATESTRUCTA cs)
     CreatePictureButton(m_backButton, IDC_BACK, kExitFaces, kBackButton, true);
     CreatePictureButton(m_runButton, IDC_RUN, kRunCdFaces, kRunButton, true);
     CreatePictureButton(m_copyButton, IDC_COPY, kCopyFaces, kCopyButton, true);
-    m_bShowCopy = 1;
-    m_bShowRunCd = 1;
+    m_bShowCopy = true;
+    m_bShowRunCd = true;
     CreatePictureButton(m_installButton, IDC_INSTALL, kInstallProgramFaces, kInstallButton, true);
     CreatePictureButton(m_setupButton, IDC_SETUP, kSetupFaces, kSetupButton, true);
     CreatePictureButton(m_manualButton, IDC_MANUAL, kManualFaces, kManualButton, true);
@@ -80,7 +77,7 @@ void Progview::DrawOverBackground(CDC* dc, POINT origin)
 
 void Progview::OnBack()
 {
-    SwitchScreen(kCatalogScreen);
+    SwitchScreen(Screen::Catalog);
 }
 
 template <class Action>
@@ -118,7 +115,6 @@ void Progview::OnManual()
 void Progview::OnCopy()
 {
     WithSelectedProgram([this](const ActionContext& c) {
-        ::ChangeToCdRoot(c.cdRoot);
         if (!NamesHardDiskCopy(c.program.InstalledFolder)) {
             if (CopyToHardDisk(c, m_fileList))
                 ShowHardDiskButtons();
@@ -130,14 +126,14 @@ void Progview::OnCopy()
 
 void Progview::ShowHardDiskButtons()
 {
-    if (m_bShowCopy == 1) {
-        m_copyButton.LoadImages(kDeleteFaces);
-        m_bShowCopy = 0;
+    if (m_bShowCopy) {
+        m_copyButton.LoadImages(CdRoot(), kDeleteFaces);
+        m_bShowCopy = false;
     }
     m_copyButton.Invalidate(false);
-    if (m_bShowRunCd == 1) {
-        m_runButton.LoadImages(kRunHardDiskFaces);
-        m_bShowRunCd = 0;
+    if (m_bShowRunCd) {
+        m_runButton.LoadImages(CdRoot(), kRunHardDiskFaces);
+        m_bShowRunCd = false;
         m_runButton.EnableWindow(true);
     }
     m_runButton.Invalidate(false);
@@ -146,14 +142,14 @@ void Progview::ShowHardDiskButtons()
 
 void Progview::ShowCdButtons(const std::string& cdRunEntry)
 {
-    if (m_bShowCopy == 0) {
-        m_copyButton.LoadImages(kCopyFaces);
-        m_bShowCopy = 1;
+    if (!m_bShowCopy) {
+        m_copyButton.LoadImages(CdRoot(), kCopyFaces);
+        m_bShowCopy = true;
         m_copyButton.Invalidate(false);
     }
-    if (m_bShowRunCd == 0) {
-        m_runButton.LoadImages(kRunCdFaces);
-        m_bShowRunCd = 1;
+    if (!m_bShowRunCd) {
+        m_runButton.LoadImages(CdRoot(), kRunCdFaces);
+        m_bShowRunCd = true;
         m_runButton.EnableWindow(RunOfferedAfterDelete(cdRunEntry));
         m_runButton.Invalidate(false);
     }
@@ -246,34 +242,35 @@ void Progview::MoveButtonFocus(int step)
     }
 }
 
-void Progview::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    ChangeToCdRoot();
-    CPictureView::OnActivateView(activate, activated, deactivated);
-    // The frame coming back to the front names this view twice: nothing to show anew.
-    if (!activate || activated != this || deactivated == this)
-        return;
-    ShowSelectedProgram();
-}
-
-void Progview::ShowSelectedProgram()
+void Progview::ShowProgram(int32_t index)
 {
     CInstallDoc* doc = GetDocument();
-    ProgramRecord* program = doc ? doc->SelectedProgram() : nullptr;
-    if (!program || !m_backButton.GetSafeHwnd())
+    if (!doc || index < 0 || static_cast<size_t>(index) >= doc->Programs.size() || !m_backButton.GetSafeHwnd())
         return;
-
-    if (doc->SelectedIndex != m_shownIndex) {
-        m_shownIndex = doc->SelectedIndex;
-        int onCd = NamesHardDiskCopy(doc->ReadHardDiskCopy(*program)) ? 0 : 1;
-        m_bShowRunCd = onCd;
-        m_bShowCopy = onCd;
+    ProgramRecord& program = doc->Programs[static_cast<size_t>(index)];
+    if (index != m_shownIndex) {
+        m_shownIndex = index;
+        ReadCopyState(*doc, program);
     }
+    ShowButtons(program);
+    ReadFacesAheadOfUse();
+    ReadScreenshotAndDescription(*doc, program);
+    ShowDescription();
+}
 
-    ActionStates enabled = EnabledActions(*program);
-    m_runButton.LoadImages(m_bShowRunCd ? kRunCdFaces : kRunHardDiskFaces);
+void Progview::ReadCopyState(CInstallDoc& doc, ProgramRecord& program)
+{
+    bool onCd = !NamesHardDiskCopy(doc.ReadHardDiskCopy(program));
+    m_bShowRunCd = onCd;
+    m_bShowCopy = onCd;
+}
+
+void Progview::ShowButtons(const ProgramRecord& program)
+{
+    ActionStates enabled = EnabledActions(program);
+    m_runButton.LoadImages(CdRoot(), m_bShowRunCd ? kRunCdFaces : kRunHardDiskFaces);
     m_runButton.EnableWindow(enabled.run);
-    m_copyButton.LoadImages(m_bShowCopy ? kCopyFaces : kDeleteFaces);
+    m_copyButton.LoadImages(CdRoot(), m_bShowCopy ? kCopyFaces : kDeleteFaces);
     m_copyButton.EnableWindow(enabled.copy);
     m_installButton.EnableWindow(enabled.install);
     m_manualButton.EnableWindow(enabled.manual);
@@ -287,46 +284,57 @@ void Progview::ShowSelectedProgram()
     NameButton(m_setupButton, IDS_BUTTON_WEB_PAGE);
     NameButton(m_manualButton, IDS_BUTTON_MANUAL);
     NameButton(m_backButton, IDS_BUTTON_BACK);
+}
 
-    // The faces a press, another program, a copy or a delete may show,
-    // read once the screen is painted and the program waits for input.
+void Progview::ReadFacesAheadOfUse()
+{
     m_backButton.ReadAhead("D");
     for (CPictureButton* button : {&m_runButton, &m_copyButton, &m_installButton, &m_setupButton, &m_manualButton})
         button->ReadAhead("DUX");
-    ReadFacesAhead(m_bShowRunCd ? kRunHardDiskFaces : kRunCdFaces, "UDX");
-    ReadFacesAhead(m_bShowCopy ? kDeleteFaces : kCopyFaces, "UDX");
+    ReadFacesAhead(CdRoot(), m_bShowRunCd ? kRunHardDiskFaces : kRunCdFaces, "UDX");
+    ReadFacesAhead(CdRoot(), m_bShowCopy ? kDeleteFaces : kCopyFaces, "UDX");
+}
 
-    // The screenshot and the description come from the CD: when it is
-    // missing, the screen asks for it, and without it offers nothing that
-    // would read it.
-    std::string screenshotPath = DataFilePath(doc->CollectionFolder, program->ScreenshotFile);
-    std::string descriptionPath = DataFilePath(doc->CollectionFolder, program->DescriptionFile);
+void Progview::ReadScreenshotAndDescription(const CInstallDoc& doc, const ProgramRecord& program)
+{
+    const std::string cdRoot = CdRoot();
+    // The box names the description as the catalog places it, below the CD
+    // root (a path from no root).
+    const std::string descriptionFile = CdDataFile("", doc.CollectionFolder, program.DescriptionFile);
+    const std::string descriptionPath = JoinPath(cdRoot, descriptionFile);
+    const std::string screenshotPath = CdDataFile(cdRoot, doc.CollectionFolder, program.ScreenshotFile);
     bool descriptionRead = true;
     unsigned long descriptionError = ERROR_SUCCESS;
     auto readFiles = [&] {
-        ChangeToCdRoot();
-        bool screenshotRead = m_screenshot.Load(screenshotPath) || program->ScreenshotFile.empty();
+        bool screenshotRead = m_screenshot.Load(screenshotPath) || program.ScreenshotFile.empty();
         InvalidateRect(PlaceOf(kScreenshot), false);
-        ChangeToCdRoot();
-        // The description shown last is kept, as the screenshot is; one that
-        // could not be read is tried again.
-        descriptionRead = true;
-        if (descriptionPath != m_descriptionPath) {
-            m_descriptionPath.clear();
-            descriptionRead = LoadTextLines(descriptionPath, m_description, &descriptionError);
-            if (descriptionRead)
-                m_descriptionPath = descriptionPath;
-        }
+        descriptionRead = ReadDescription(descriptionPath, descriptionError);
         return screenshotRead && descriptionRead;
     };
-    CdTry shown = TryWithCd(*this, CdRoot(), doc->CatalogTitle, readFiles);
+    CdTry shown = TryWithCd(*this, cdRoot, doc.CatalogTitle, readFiles);
     if (shown == CdTry::FailedWithCdIn && !descriptionRead)
-        MessageBox(descriptionPath + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
+        MessageBox(descriptionFile + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
                    MB_ICONEXCLAMATION);
     if (!descriptionRead)
         m_description.clear();
-    WaitForCd(shown == CdTry::Cancelled, *program);
+    WaitForCd(shown == CdTry::Cancelled, program);
+}
 
+bool Progview::ReadDescription(const std::string& path, unsigned long& error)
+{
+    // The description shown last is kept, as the screenshot is; one that
+    // could not be read is tried again.
+    if (path == m_descriptionPath)
+        return true;
+    m_descriptionPath.clear();
+    if (!LoadTextLines(path, m_description, &error))
+        return false;
+    m_descriptionPath = path;
+    return true;
+}
+
+void Progview::ShowDescription()
+{
     // A visible edit with a scroll bar redraws that bar as it takes a new
     // text, several times over and slowly: the text goes in out of sight,
     // and the box is drawn once with the rest of the screen.
@@ -373,7 +381,7 @@ LRESULT Progview::OnTimer(WPARAM id, LPARAM)
     KillTimer(kCdLookTimer);
     m_cdMissing = false;
     RereadMissingFaces();
-    ShowSelectedProgram();
+    ShowProgram(m_shownIndex);
     for (CPictureButton* button : Buttons())
         button->Invalidate(false);
     return 0;

@@ -73,7 +73,7 @@ public:
         Write(kProgramScreenPicture, SolidBmp24(kScreenPictureWidth, kScreenPictureHeight, 0x008000));
         for (const ButtonFaceSet& set : kButtonFaceSets)
             for (char face : kButtonFaces)
-                Write(ButtonFacePath(set.prefix, face), SolidBmp24(set.button.width, set.button.height, 0x808080));
+                Write(ButtonFaceFile(set.prefix, face), SolidBmp24(set.button.width, set.button.height, 0x808080));
     }
     // The pictures again, in a new folder named `folder` in its place.
     void WritePicturesInto(const std::string& folder) const
@@ -183,7 +183,7 @@ void MakeLineLong(std::vector<std::string>& fields, size_t length)
 
 std::vector<FindingCase> FindingCases()
 {
-    const std::string exitFace = ButtonFacePath(kExitFaces, 'U');
+    const std::string exitFace = ButtonFaceFile(kExitFaces, 'U');
     // As the report spells it: in the folder the screen pictures made.
     const std::string exitFaceOnDisc = "images" + exitFace.substr(exitFace.find('\\'));
     return {

@@ -117,7 +117,7 @@ TEST_P(Compatibility, WarnsOnlyWhenNoFlagIsShared)
     CInstallDoc doc("C:", nullptr, fault);
     doc.Programs.resize(2);
     doc.ProgramCount = 2;
-    doc.SelectedIndex = 1;
+    doc.Select(1);
     doc.Programs[1].OsSupport = c.osSupport;
     doc.Programs[1].TargetSystem = c.targetSystem;
     doc.CurrentOs = c.currentOs;

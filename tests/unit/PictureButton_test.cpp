@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ constexpr Rgb kOtherDisabled = 0xFF00FF;
 
 // A CD folder with IMAGES\ holding the faces of three buttons: "test",
 // "del" and "nox", which has no disabled face. The button lives in a real
-// window and the folder is the current directory.
+// window; the faces are named from the CD root, whatever folder is current.
 class PictureButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,14 +39,16 @@ protected:
             Bytes bytes = SolidPicture(kFaceWidth, kFaceHeight, face.second);
             m_cd.Write("IMAGES\\" + face.first, std::string(bytes.begin(), bytes.end()));
         }
-        m_current = std::make_unique<CurrentDirectoryGuard>(m_cd.Path());
 
         ASSERT_NE(m_parent.GetSafeHwnd(), nullptr);
         RECT rect{10, 10, 10 + kFaceWidth, 10 + kFaceHeight};
         ASSERT_TRUE(m_button.Create(nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, &m_parent,
                                     kButtonId));
-        m_button.LoadImages("test");
+        m_button.LoadImages(CdRoot(), "test");
     }
+
+    // As the program holds a CD root: without a trailing backslash.
+    std::string CdRoot() const { return m_cd.Path().substr(0, m_cd.Path().size() - 1); }
 
     // What the button draws on a canvas bigger than its faces, asked the
     // way a button asks: WM_DRAWITEM to its parent.
@@ -88,7 +89,6 @@ protected:
     }
 
     TempFolder m_cd;
-    std::unique_ptr<CurrentDirectoryGuard> m_current;
     ParentWindow m_parent;
     CPictureButton m_button;
 };
@@ -162,7 +162,7 @@ TEST_F(PictureButtonTest, FocusedButtonShowsAFocusRectangleOnceShown)
 
 TEST_F(PictureButtonTest, MissingFaceDrawsNothing)
 {
-    m_button.LoadImages("nox");
+    m_button.LoadImages(CdRoot(), "nox");
     Canvas canvas(kFaceWidth + 4, kFaceHeight + 3);
     EXPECT_EQ(Draw(ODS_DISABLED, ODA_DRAWENTIRE, canvas), Expected(canvas, Canvas::kUntouched))
         << "the earlier disabled face is still drawn";
@@ -171,7 +171,7 @@ TEST_F(PictureButtonTest, MissingFaceDrawsNothing)
 
 TEST_F(PictureButtonTest, LoadImagesSwapsAllThreeFaces)
 {
-    m_button.LoadImages("del");
+    m_button.LoadImages(CdRoot(), "del");
     EXPECT_EQ(m_button.GetDlgCtrlID(), static_cast<int>(kButtonId));
     for (const StateCase& c : {StateCase{0, kOtherNormal}, StateCase{ODS_SELECTED, kOtherPressed},
                                StateCase{ODS_DISABLED, kOtherDisabled}}) {
@@ -215,8 +215,8 @@ TEST_F(PictureButtonTest, DisabledButtonThatIsEnabledShowsItsNormalFace)
 // face read is not read ahead again.
 TEST_F(PictureButtonTest, FacesReadOnceAreKeptWhenTheirFilesGo)
 {
-    ReadFacesAhead("del", "UDX");
-    ReadFacesAhead("del", "D");
+    ReadFacesAhead(CdRoot(), "del", "UDX");
+    ReadFacesAhead(CdRoot(), "del", "D");
     int readAhead = 0;
     while (ReadNextFaceAhead())
         ++readAhead;
@@ -226,7 +226,7 @@ TEST_F(PictureButtonTest, FacesReadOnceAreKeptWhenTheirFilesGo)
 
     for (const char* name : {"spadelU.BMP", "spadelD.BMP", "spadelX.BMP", "spatestU.BMP"})
         ASSERT_TRUE(::DeleteFileA(m_cd.PathOf(std::string("IMAGES\\") + name).c_str())) << name;
-    ReadFacesAhead("test", "U");
+    ReadFacesAhead(CdRoot(), "test", "U");
     EXPECT_FALSE(ReadNextFaceAhead());
 
     const struct {
@@ -242,9 +242,27 @@ TEST_F(PictureButtonTest, FacesReadOnceAreKeptWhenTheirFilesGo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + " state " + std::to_string(c.state));
-        m_button.LoadImages(c.prefix);
+        m_button.LoadImages(CdRoot(), c.prefix);
         EXPECT_EQ(Draw(c.state, ODA_DRAWENTIRE, canvas), Expected(canvas, c.face));
     }
+}
+
+// A face's file is named from the CD root with one backslash, for a CD at
+// a drive's root and for one in a folder.
+TEST(ButtonFacePath, JoinsTheFaceFileToTheCdRoot)
+{
+    const struct {
+        const char* cdRoot;
+        const char* prefix;
+        char face;
+        const char* path;
+    } cases[] = {
+        {"D:", "exi", 'U', "D:\\IMAGES\\spaexiU.BMP"},
+        {"D:\\CDROM", "del", 'X', "D:\\CDROM\\IMAGES\\spadelX.BMP"},
+        {"\\\\server\\share\\CD", "rcd", 'D', "\\\\server\\share\\CD\\IMAGES\\sparcdD.BMP"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ButtonFacePath(c.cdRoot, c.prefix, c.face), c.path) << c.cdRoot;
 }
 
 }  // namespace
