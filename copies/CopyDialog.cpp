@@ -239,7 +239,7 @@ void CCopyDialog::OnOK()
         EndDialog(IDOK);
         return;
     }
-    MessageBox(refused, LoadMessage(IDS_COPIED), MB_ICONEXCLAMATION);
+    MessageBox(refused, LoadMessage(IDS_COPY_TO_HARD_DISK), MB_ICONEXCLAMATION);
     ::SetFocus(::GetDlgItem(m_hWnd, IDC_DESTINATION));
 }
 

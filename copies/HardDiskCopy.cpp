@@ -44,12 +44,12 @@ std::string SourceFolder(const ActionContext& c) { return SourceFolder(c.documen
 // A box about a copy that did not happen, and about a delete.
 void TellCopy(const ActionContext& c, const std::string& text)
 {
-    c.owner.MessageBox(text, LoadMessage(IDS_COPIED), MB_ICONEXCLAMATION);
+    c.owner.MessageBox(text, LoadMessage(IDS_COPY_TO_HARD_DISK), MB_ICONEXCLAMATION);
 }
 
 void TellDelete(const ActionContext& c, const std::string& text)
 {
-    c.owner.MessageBox(text, LoadMessage(IDS_DELETED_CAPTION), MB_ICONEXCLAMATION);
+    c.owner.MessageBox(text, LoadMessage(IDS_DELETE_FROM_HARD_DISK), MB_ICONEXCLAMATION);
 }
 
 // Asks before a copy replaces files of the destination; true to go on.
@@ -239,7 +239,7 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
     DropSetAside(outcome);
     journal.Finish();
     c.program.InstalledFolder = destination;
-    std::string copied = LoadMessage(IDS_COPIED);
+    std::string copied = LoadMessage(IDS_COPY_TO_HARD_DISK);
     std::string report = c.program.Name + copied + destination;
     if (dialog.m_addToStartMenu && !entryMade)
         report += OwnText(IDS_NO_START_MENU_ENTRY, {noEntry});
@@ -351,7 +351,7 @@ bool DeleteCopy(const ActionContext& c, FileList& files)
     std::string refused = RefusedCopyFolder(folder);
     if (!refused.empty()) {
         std::string question = OwnText(IDS_DELETE_REFUSED, {folder, c.program.Name, refused});
-        if (c.owner.MessageBox(question, LoadMessage(IDS_DELETED_CAPTION), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        if (c.owner.MessageBox(question, LoadMessage(IDS_DELETE_FROM_HARD_DISK), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
             return false;
         if (!WriteInstalledFolder(c.document.CatalogTitle, c.program.Name, std::string())) {
             DWORD error = ::GetLastError();
@@ -429,7 +429,7 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
     if (cleared)
         c.program.InstalledFolder.clear();
 
-    std::string report = c.program.Name + LoadMessage(IDS_DELETED);
+    std::string report = c.program.Name + LoadMessage(IDS_FINISHED_DELETING);
     if (!stayed.empty()) {
         report = OwnText(IDS_DELETE_NOT_DELETED,
                       {c.program.Name, NamedFiles(FilesWithReasons(stayed), std::string(), kNamedKept)});
@@ -448,6 +448,6 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
         report += OwnText(IDS_START_MENU_KEPT, {shortcut});
     while (!report.empty() && report.back() == '\n')
         report.pop_back();
-    c.owner.MessageBox(report, LoadMessage(IDS_DELETED_CAPTION), cleared ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
+    c.owner.MessageBox(report, LoadMessage(IDS_DELETE_FROM_HARD_DISK), cleared ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
     return cleared;
 }
