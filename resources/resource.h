@@ -101,6 +101,11 @@
 #define IDS_RUN_LEAVES_COPY 2061
 #define IDS_HELP_CAPTION 2080
 #define IDS_NO_HELP 2081
+// Texts given word for word in every language: the browser missing, and
+// the caption of a text manual that cannot be read.
+#define IDS_NO_BROWSER 2090
+#define IDS_NO_BROWSER_CAPTION 2091
+#define IDS_MANUAL_UNREADABLE_CAPTION 2092
 
 // The CD taken out: the box that asks for it back, and why it is missing.
 #define IDS_CD_MISSING_CAPTION 2100
@@ -110,7 +115,8 @@
 #define IDS_CD_PUT_BACK 2104
 
 // The program screen: the picture buttons' names, which screen readers
-// read.
+// read, and the caption, given word for word in every language, of a
+// description that cannot be read.
 #define IDS_BUTTON_RUN_CD 2070
 #define IDS_BUTTON_RUN_HARD_DISK 2071
 #define IDS_BUTTON_COPY 2072
@@ -120,6 +126,7 @@
 #define IDS_BUTTON_MANUAL 2076
 #define IDS_BUTTON_BACK 2077
 #define IDS_BUTTON_EXIT 2078
+#define IDS_DESCRIPTION_UNREADABLE_CAPTION 2093
 
 // The catalog screen's Find box.
 #define IDS_FIND_CAPTION 2210

@@ -322,8 +322,8 @@ void Progview::ShowSelectedProgram()
     };
     CdTry shown = TryWithCd(*this, AppCdRoot(), doc->CatalogTitle, readFiles);
     if (shown == CdTry::FailedWithCdIn && !descriptionRead)
-        MessageBox(descriptionPath + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
-                   MB_ICONEXCLAMATION);
+        MessageBox(descriptionPath + "\n\n" + SystemErrorText(descriptionError) + ".",
+                   LoadOwnText(IDS_DESCRIPTION_UNREADABLE_CAPTION), MB_ICONEXCLAMATION);
     if (!descriptionRead)
         m_description.clear();
     WaitForCd(shown == CdTry::Cancelled, *program);
