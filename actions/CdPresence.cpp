@@ -7,6 +7,7 @@
 #include "actions/CommandLines.h"
 #include "catalog/CatalogReader.h"
 #include "framework/Wnd.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 

@@ -17,6 +17,7 @@
 #include "framework/MessageBox.h"
 #include "framework/SystemVersion.h"
 #include "framework/Wnd.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 

@@ -1,9 +1,9 @@
 #include "copies/CdSource.h"
 
-#include "actions/CommandLines.h"
 #include "catalog/InstallDoc.h"
 #include "copies/TreeWork.h"
 #include "framework/Wnd.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 

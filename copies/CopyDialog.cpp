@@ -6,7 +6,6 @@
 
 #include <cctype>
 
-#include "actions/CommandLines.h"
 #include "catalog/Register.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"
@@ -15,6 +14,7 @@
 #include "copies/TreeWork.h"
 #include "framework/FileSystem.h"
 #include "framework/NumberText.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 
 BEGIN_MESSAGE_MAP(CCopyDialog, CDialog)

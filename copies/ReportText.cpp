@@ -1,7 +1,7 @@
 #include "copies/ReportText.h"
 
-#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
