@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "actions/CommandLines.h"
+#include "catalog/ActionStates.h"
 #include "catalog/TextFile.h"
 #include "cdcheck/CatalogCheck.h"
 #include "cdcheck/DescriptionBox.h"
@@ -17,8 +18,7 @@
 #include "framework/File.h"
 #include "framework/FileSystem.h"
 #include "imaging/PictureButton.h"
-#include "screens/ActionStates.h"
-#include "screens/Placements.h"
+#include "resources/Placements.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cdcheck/DescriptionBox.h"
 
-#include "screens/Placements.h"
+#include "resources/Placements.h"
 
 DescriptionBox::DescriptionBox()
 {

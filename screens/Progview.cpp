@@ -13,8 +13,8 @@
 #include "resources/Messages.h"
 #include "copies/HardDiskCopy.h"
 #include "resources/resource.h"
-#include "screens/ActionStates.h"
-#include "screens/Placements.h"
+#include "catalog/ActionStates.h"
+#include "resources/Placements.h"
 #include "screens/ScreenSwitcher.h"
 
 IMPLEMENT_DYNCREATE(Progview, CView)

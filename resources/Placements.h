@@ -1,8 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include "screens/ScreenLayout.h"
-
 // Where the screens put their pictures and controls. The CD's pictures are
 // made for these numbers, so the CD checker reads them from here too.
 
@@ -12,6 +10,14 @@ constexpr char kCatalogScreenPicture[] = "images\\screen1.bmp";
 constexpr char kProgramScreenPicture[] = "images\\screen2.bmp";
 constexpr int kScreenPictureWidth = 640;
 constexpr int kScreenPictureHeight = 480;
+
+// A control's place relative to the picture's top-left corner.
+struct Placement {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
 // The button image prefixes (CPictureButton::LoadImages).
 constexpr char kInstallFaces[] = "ins";
