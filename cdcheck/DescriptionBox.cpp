@@ -1,5 +1,6 @@
 #include "cdcheck/DescriptionBox.h"
 
+#include "resources/DescriptionStyle.h"
 #include "resources/Placements.h"
 
 DescriptionBox::DescriptionBox()

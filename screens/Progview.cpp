@@ -14,6 +14,7 @@
 #include "copies/HardDiskCopy.h"
 #include "resources/resource.h"
 #include "catalog/ActionStates.h"
+#include "resources/DescriptionStyle.h"
 #include "resources/Placements.h"
 #include "screens/ScreenSwitcher.h"
 
