@@ -13,6 +13,7 @@
 #include "copies/SharedFolders.h"
 #include "copies/TreeWork.h"
 #include "framework/FileSystem.h"
+#include "framework/Handle.h"
 #include "framework/NumberText.h"
 #include "resources/FillIn.h"
 #include "resources/Messages.h"
@@ -36,17 +37,15 @@ std::string DriveRootOf(const std::string& folder)
 // Whether a folder holds nothing: one the user may have made for the copy.
 bool IsEmptyFolder(const std::string& folder)
 {
-    WIN32_FIND_DATAA entry{};
-    HANDLE find = ::FindFirstFileA(JoinFolder(folder, "*.*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
+    CFindHandle find(JoinFolder(folder, "*.*"));
+    if (!find.Valid())
         return false;
     bool empty = true;
     do {
-        std::string name = entry.cFileName;
+        std::string name = find.Entry().cFileName;
         if (name != "." && name != "..")
             empty = false;
-    } while (empty && ::FindNextFileA(find, &entry));
-    ::FindClose(find);
+    } while (empty && find.Next());
     return empty;
 }
 
