@@ -4,7 +4,6 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"
 #include "copies/JournalText.h"
