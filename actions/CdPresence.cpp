@@ -6,8 +6,10 @@
 
 #include "actions/CommandLines.h"
 #include "catalog/CatalogReader.h"
+#include "framework/Handle.h"
 #include "framework/Wnd.h"
 #include "paths/Paths.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
@@ -52,15 +54,14 @@ std::string DriveOf(const std::string& cdRoot)
 CdAbsence FindCdAbsence(const std::string& cdRoot, const std::string& catalogTitle)
 {
     std::string catalog = JoinPath(cdRoot, kCatalogFile);
-    HANDLE file = ::CreateFileA(catalog.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    CHandle file(::CreateFileA(catalog.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid())
         return MeansNoDisc(::GetLastError()) ? CdAbsence::NotReady : CdAbsence::RootGone;
     std::string start(kTitleBytes, '\0');
     DWORD read = 0;
-    BOOL done = ::ReadFile(file, &start[0], kTitleBytes, &read, nullptr);
+    BOOL done = ::ReadFile(file.Get(), &start[0], kTitleBytes, &read, nullptr);
     DWORD error = ::GetLastError();
-    ::CloseHandle(file);
     if (!done)
         return MeansNoDisc(error) ? CdAbsence::NotReady : CdAbsence::RootGone;
     start.resize(read);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "paths/Paths.h"
+#include "resources/FillIn.h"
 
 namespace {
 
@@ -86,22 +87,6 @@ std::string FoundProgramCommandLine(const FoundProgram& program)
     if (!program.arguments.empty())
         commandLine += " " + program.arguments;
     return commandLine;
-}
-
-std::string FillIn(const std::string& pattern, const std::vector<std::string>& values)
-{
-    std::string text;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        size_t number = static_cast<size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
-            text += values[number];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
 }
 
 std::string StartFailureText(const std::string& pattern, const std::string& file, const std::string& reason)

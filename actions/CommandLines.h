@@ -37,10 +37,6 @@ FoundProgram FindProgram(const std::string& folder, const std::string& field,
 // system start another program first, then its arguments.
 std::string FoundProgramCommandLine(const FoundProgram& program);
 
-// `pattern` with %1 to %9 replaced by `values`, in order; a value is not
-// filled in again, and a number without its value stays as it is.
-std::string FillIn(const std::string& pattern, const std::vector<std::string>& values);
-
 // The text of a start that failed: `pattern` with %1 for the file and %2
 // for the system's reason, ending in one full stop.
 std::string StartFailureText(const std::string& pattern, const std::string& file, const std::string& reason);

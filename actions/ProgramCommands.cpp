@@ -16,6 +16,7 @@
 #include "framework/SystemVersion.h"
 #include "framework/Wnd.h"
 #include "paths/Paths.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
@@ -59,8 +60,7 @@ BrowserStart OpenInBrowser(CWnd& owner, unsigned caption, const std::string& pag
 
 void ReportNoBrowser(CWnd& owner)
 {
-    owner.MessageBox("You need to have a browser installed on your system to view this web page.", "Browser Launch",
-                     MB_OK);
+    owner.MessageBox(LoadOwnText(IDS_NO_BROWSER), LoadOwnText(IDS_NO_BROWSER_CAPTION), MB_OK);
 }
 
 // Whether `attempt` failed with the CD in (which the caller reports); false
@@ -80,7 +80,8 @@ void ShowTextFile(CWnd& owner, const std::string& path, std::string& loadedText,
     unsigned long error = ERROR_SUCCESS;
     CdTry read = TryWithCd(owner, cdRoot, catalogTitle, [&] { return LoadTextLines(path, loadedText, &error); });
     if (read == CdTry::FailedWithCdIn)
-        owner.MessageBox(path + "\n\n" + SystemErrorText(error) + ".", "Error Loading Manual", MB_ICONEXCLAMATION);
+        owner.MessageBox(path + "\n\n" + SystemErrorText(error) + ".", LoadOwnText(IDS_MANUAL_UNREADABLE_CAPTION),
+                         MB_ICONEXCLAMATION);
     if (read != CdTry::Succeeded)
         return;
     CManualDialog dialog(&owner);

@@ -45,11 +45,8 @@ CCdInstance::CCdInstance(const std::string& catalogTitle) : m_name(NameFor(catal
 
 CCdInstance::~CCdInstance()
 {
-    if (!m_mutex)
-        return;
     if (m_owned)
-        ::ReleaseMutex(m_mutex);
-    ::CloseHandle(m_mutex);
+        ::ReleaseMutex(m_mutex.Get());
 }
 
 std::string CCdInstance::NameFor(const std::string& catalogTitle)
@@ -68,10 +65,12 @@ std::string CCdInstance::NameFor(const std::string& catalogTitle)
 
 bool CCdInstance::Claim(const std::function<bool()>& catalogReads)
 {
-    m_mutex = ::CreateMutexA(nullptr, TRUE, m_name.c_str());
-    if (!m_mutex)
+    HANDLE mutex = ::CreateMutexA(nullptr, TRUE, m_name.c_str());
+    const bool existed = ::GetLastError() == ERROR_ALREADY_EXISTS;
+    m_mutex.Reset(mutex);
+    if (!m_mutex.Valid())
         return true;  // without the lock this start runs as if it were alone
-    if (::GetLastError() != ERROR_ALREADY_EXISTS) {
+    if (!existed) {
         m_owned = true;
         return true;
     }
@@ -88,7 +87,7 @@ bool CCdInstance::Claim(const std::function<bool()>& catalogReads)
             if (!catalogReads())
                 return true;
         }
-        DWORD waited = ::WaitForSingleObject(m_mutex, kPollMs);
+        DWORD waited = ::WaitForSingleObject(m_mutex.Get(), kPollMs);
         if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
             m_owned = true;
             return true;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "framework/Handle.h"
+
 // One window per CD: AutoRun and a double click often start the program
 // twice. The first start of a CD holds a named mutex while it runs and marks
 // its main window with a property of the same name; a later start of that
@@ -32,6 +34,6 @@ public:
 
 private:
     std::string m_name;
-    HANDLE m_mutex = nullptr;
+    CHandle m_mutex;
     bool m_owned = false;
 };

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cwctype>
 #include <vector>
 
 #include "catalog/ProfileKeys.h"
@@ -10,6 +9,7 @@
 #include "catalog/RegisterPlace.h"
 #include "framework/File.h"
 #include "framework/FileSystem.h"
+#include "framework/Handle.h"
 #include "paths/Paths.h"
 
 namespace {
@@ -21,8 +21,16 @@ constexpr char kRegisterBackup[] = "VORNE.BAK";
 // cut short by a full disk: the room of one cluster on any disk, and more.
 constexpr uint64_t kFullDiskRoom = 64 * 1024;
 
-// The largest section read whole; a larger one is read key by key.
+// The most a profile read that lists names is given room for.
 constexpr DWORD kMostSectionBytes = 16u << 20;
+
+// The register opened as another program would open it to read or write
+// it; an invalid handle leaves the system's reason for GetLastError.
+CHandle OpenExisting(const std::string& file, DWORD access)
+{
+    return CHandle(::CreateFileA(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+}
 
 std::string WindowsRegisterFile()
 {
@@ -311,11 +319,8 @@ std::optional<std::string> ReadInstalledFolderNow(const std::string& catalogTitl
     std::string file = RegisterFilePath();
     if (!IsExistingFile(file))
         return folder;
-    HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    if (!OpenExisting(file, GENERIC_READ).Valid())
         return std::nullopt;
-    ::CloseHandle(handle);
     return folder;
 }
 
@@ -350,12 +355,8 @@ bool RegisterIsWritable()
     std::string file = RegisterFilePath();
     if (!IsExistingFile(file))
         return true;  // the first write makes it
-    HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(handle);
+    if (OpenExisting(file, GENERIC_WRITE).Valid())
         return true;
-    }
     DWORD error = ::GetLastError();
     // Refused for want of rights, a write goes to the VirtualStore copy.
     if (file != StoreRegisterFile() && !StoreRegisterFile().empty() && RefusedForRights(error))

@@ -5,11 +5,11 @@
 #include <numeric>
 
 #include "actions/CommandLines.h"
+#include "catalog/ActionStates.h"
 #include "catalog/ProfileKeys.h"
 #include "catalog/TextLines.h"
 #include "cdcheck/TextEncoding.h"
 #include "copies/CopyPlan.h"
-#include "screens/ActionStates.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "actions/CommandLines.h"
+#include "catalog/ActionStates.h"
 #include "catalog/TextFile.h"
 #include "cdcheck/CatalogCheck.h"
 #include "cdcheck/DescriptionBox.h"
@@ -16,10 +17,10 @@
 #include "copies/TreeWork.h"
 #include "framework/File.h"
 #include "framework/FileSystem.h"
+#include "framework/Handle.h"
 #include "imaging/PictureButton.h"
 #include "paths/Paths.h"
-#include "screens/ActionStates.h"
-#include "screens/Placements.h"
+#include "resources/Placements.h"
 
 namespace {
 
@@ -48,15 +49,13 @@ std::string Folded(const std::string& name)
 std::vector<std::string> FolderEntries(const std::string& folder, std::vector<bool>& folders)
 {
     std::vector<std::pair<std::string, bool>> found;
-    WIN32_FIND_DATAA data;
-    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &data);
-    if (search != INVALID_HANDLE_VALUE) {
+    CFindHandle search(folder + "\\*");
+    if (search.Valid()) {
         do {
-            const std::string name = data.cFileName;
+            const std::string name = search.Entry().cFileName;
             if (name != "." && name != "..")
-                found.emplace_back(name, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
-        } while (::FindNextFileA(search, &data));
-        ::FindClose(search);
+                found.emplace_back(name, (search.Entry().dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+        } while (search.Next());
     }
     // By the name as the system compares it, then as it is written, so
     // that the report does not depend on the order of the listing.
@@ -94,13 +93,12 @@ std::string DiscSpelling(const std::string& root, const std::string& relative)
     for (size_t start = 0; start <= relative.size();) {
         const size_t end = std::min(relative.find('\\', start), relative.size());
         const std::string part = relative.substr(start, end - start);
-        WIN32_FIND_DATAA data;
-        HANDLE search = LooksUpAsItself(part) ? ::FindFirstFileA((path + "\\" + part).c_str(), &data)
-                                              : INVALID_HANDLE_VALUE;
-        if (search == INVALID_HANDLE_VALUE)
+        if (!LooksUpAsItself(part))
             return spelt + relative.substr(start);
-        ::FindClose(search);
-        spelt += data.cFileName;
+        CFindHandle search(path + "\\" + part);
+        if (!search.Valid())
+            return spelt + relative.substr(start);
+        spelt += search.Entry().cFileName;
         if (end < relative.size())
             spelt += '\\';
         path += "\\" + part;

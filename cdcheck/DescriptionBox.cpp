@@ -1,6 +1,7 @@
 #include "cdcheck/DescriptionBox.h"
 
-#include "screens/Placements.h"
+#include "resources/DescriptionStyle.h"
+#include "resources/Placements.h"
 
 DescriptionBox::DescriptionBox()
 {

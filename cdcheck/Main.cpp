@@ -14,6 +14,7 @@
 #include "copies/TreeWork.h"
 #include "framework/File.h"
 #include "framework/FileSystem.h"
+#include "framework/Handle.h"
 #include "resources/Messages.h"
 
 namespace {
@@ -72,13 +73,9 @@ bool SameFile(const std::string& a, const std::string& b)
     BY_HANDLE_FILE_INFORMATION info[2];
     const std::string* paths[2] = {&a, &b};
     for (int i = 0; i < 2; ++i) {
-        HANDLE file = ::CreateFileA(paths[i]->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return false;
-        const BOOL known = ::GetFileInformationByHandle(file, &info[i]);
-        ::CloseHandle(file);
-        if (!known)
+        CHandle file(::CreateFileA(paths[i]->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file.Valid() || !::GetFileInformationByHandle(file.Get(), &info[i]))
             return false;
     }
     return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&

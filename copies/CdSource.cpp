@@ -1,9 +1,9 @@
 #include "copies/CdSource.h"
 
-#include "actions/CommandLines.h"
 #include "catalog/InstallDoc.h"
 #include "copies/TreeWork.h"
 #include "framework/Wnd.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 
@@ -21,7 +21,7 @@ bool CdSourceReadableForDelete(const ActionContext& c, const std::string& source
     CdTry read = TryWithCd(c.owner, c.cdRoot, c.document.CatalogTitle, [&] { return CollectFiles(files, source); });
     if (read == CdTry::FailedWithCdIn)
         c.owner.MessageBox(FillIn(LoadOwnText(IDS_DELETE_WITHOUT_CD), {source, c.program.InstalledFolder}),
-                           LoadMessage(IDS_DELETED_CAPTION), MB_ICONEXCLAMATION);
+                           LoadMessage(IDS_DELETE_FROM_HARD_DISK), MB_ICONEXCLAMATION);
     return read == CdTry::Succeeded;
 }
 

@@ -6,7 +6,6 @@
 
 #include <cctype>
 
-#include "actions/CommandLines.h"
 #include "catalog/Register.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"
@@ -14,8 +13,10 @@
 #include "copies/SharedFolders.h"
 #include "copies/TreeWork.h"
 #include "framework/FileSystem.h"
+#include "framework/Handle.h"
 #include "framework/NumberText.h"
 #include "paths/Paths.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 
 BEGIN_MESSAGE_MAP(CCopyDialog, CDialog)
@@ -37,17 +38,15 @@ std::string DriveRootOf(const std::string& folder)
 // Whether a folder holds nothing: one the user may have made for the copy.
 bool IsEmptyFolder(const std::string& folder)
 {
-    WIN32_FIND_DATAA entry{};
-    HANDLE find = ::FindFirstFileA(JoinPath(folder, "*.*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
+    CFindHandle find(JoinPath(folder, "*.*"));
+    if (!find.Valid())
         return false;
     bool empty = true;
     do {
-        std::string name = entry.cFileName;
+        std::string name = find.Entry().cFileName;
         if (name != "." && name != "..")
             empty = false;
-    } while (empty && ::FindNextFileA(find, &entry));
-    ::FindClose(find);
+    } while (empty && find.Next());
     return empty;
 }
 
@@ -238,7 +237,7 @@ void CCopyDialog::OnOK()
         EndDialog(IDOK);
         return;
     }
-    MessageBox(refused, LoadMessage(IDS_COPIED), MB_ICONEXCLAMATION);
+    MessageBox(refused, LoadMessage(IDS_COPY_TO_HARD_DISK), MB_ICONEXCLAMATION);
     ::SetFocus(::GetDlgItem(m_hWnd, IDC_DESTINATION));
 }
 

@@ -117,7 +117,7 @@ std::string CopyUnrecordedText(const CopyOutcome& copy, const std::string& regis
 std::string CopiedText(const std::string& programName, const std::string& destination, bool entryMissing,
                        const std::string& whyNoEntry, const ReportTexts& texts)
 {
-    std::string report = programName + texts.message(IDS_COPIED) + destination;
+    std::string report = programName + texts.message(IDS_COPY_TO_HARD_DISK) + destination;
     if (entryMissing)
         report += texts.own(IDS_NO_START_MENU_ENTRY, {whyNoEntry});
     return report;
@@ -175,7 +175,7 @@ std::string DeletedText(const DeleteDone& done, const ReportTexts& texts)
     else if (!done.cleared)
         report = texts.own(IDS_DELETE_UNRECORDED_AFTER, {done.registerPath, texts.reason(done.registerError)});
     else
-        report = done.programName + texts.message(IDS_DELETED);
+        report = done.programName + texts.message(IDS_FINISHED_DELETING);
     if (!done.changed.empty())
         report += texts.own(IDS_KEPT_CHANGED, {std::to_string(done.changed.size()),
                                                NamedFiles(done.changed, done.folder, kNamedKept, texts)});

@@ -2,31 +2,13 @@
 
 #include <vector>
 
+#include "framework/Handle.h"
+
 namespace {
 
 // 64 KB: a 4x CD-ROM drive reads one in about a tenth of a second, so a
 // cancel is heard in time; a hard disk copies as fast as with larger ones.
 constexpr DWORD kPieceBytes = 64u << 10;
-
-// A file handle, closed with its owner.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() { Close(); }
-    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-    bool Close()
-    {
-        bool closed = !Valid() || ::CloseHandle(m_handle) != FALSE;
-        m_handle = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE m_handle;
-};
 
 bool Failed(DWORD& error)
 {
@@ -45,8 +27,8 @@ bool CopyFileInPieces(const std::string& source, const std::string& target,
     DWORD attributes = ::GetFileAttributesA(source.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return Failed(error);
-    FileHandle from(::CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    CHandle from(::CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!from.Valid())
         return Failed(error);
     FILETIME lastWrite{};
@@ -55,8 +37,8 @@ bool CopyFileInPieces(const std::string& source, const std::string& target,
     // CREATE_NEW: a name another program took after it was found free
     // stays that program's. The attributes come with the new file.
     attributes &= FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-    FileHandle to(::CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
+    CHandle to(::CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!to.Valid())
         return Failed(error);
     std::vector<char> piece(kPieceBytes);

@@ -38,12 +38,12 @@ std::string SourceFolder(const ActionContext& c) { return SourceFolder(c, c.prog
 // A box about a copy that did not happen, and about a delete.
 void TellCopy(const ActionContext& c, const std::string& text)
 {
-    c.owner.MessageBox(text, LoadMessage(IDS_COPIED), MB_ICONEXCLAMATION);
+    c.owner.MessageBox(text, LoadMessage(IDS_COPY_TO_HARD_DISK), MB_ICONEXCLAMATION);
 }
 
 void TellDelete(const ActionContext& c, const std::string& text)
 {
-    c.owner.MessageBox(text, LoadMessage(IDS_DELETED_CAPTION), MB_ICONEXCLAMATION);
+    c.owner.MessageBox(text, LoadMessage(IDS_DELETE_FROM_HARD_DISK), MB_ICONEXCLAMATION);
 }
 
 // The box that says the register cannot be written to clear the entry,
@@ -240,7 +240,7 @@ bool CopyProgramFiles(const ActionContext& c, FileList& files, const std::string
         return false;
     std::string report =
         CopiedText(c.program.Name, destination, entry.asked && !entry.made, entry.whyNot, ProgramTexts());
-    c.owner.MessageBox(report, LoadMessage(IDS_COPIED), MB_OK);
+    c.owner.MessageBox(report, LoadMessage(IDS_COPY_TO_HARD_DISK), MB_OK);
     return true;
 }
 
@@ -315,7 +315,7 @@ private:
 bool OfferToClearEntry(const ActionContext& c, const std::string& folder, const std::string& refused)
 {
     std::string question = OwnText(IDS_DELETE_REFUSED, {folder, c.program.Name, refused});
-    if (c.owner.MessageBox(question, LoadMessage(IDS_DELETED_CAPTION), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    if (c.owner.MessageBox(question, LoadMessage(IDS_DELETE_FROM_HARD_DISK), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return false;
     DWORD error = 0;
     if (!RecordInstalledFolder(c, std::string(), error)) {
@@ -420,7 +420,7 @@ bool DeleteFromHardDisk(const ActionContext& c, FileList& files)
     if (done.stayed.empty())
         RecordDeleted(c, shortcut, top, done);
     journal.Finish();
-    c.owner.MessageBox(DeletedText(done, ProgramTexts()), LoadMessage(IDS_DELETED_CAPTION),
+    c.owner.MessageBox(DeletedText(done, ProgramTexts()), LoadMessage(IDS_DELETE_FROM_HARD_DISK),
                        done.cleared ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
     return done.cleared;
 }

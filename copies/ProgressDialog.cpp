@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
 #include "copies/TimeLeft.h"
 #include "framework/NumberText.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 

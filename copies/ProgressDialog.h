@@ -25,7 +25,6 @@ public:
 
     // Runs the work to its end, with the window when it can be shown.
     INT_PTR DoModal() override;
-    bool CancelRequested() const { return m_cancel; }
 
 protected:
     BOOL OnInitDialog() override;

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "actions/CommandLines.h"
 #include "catalog/Register.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"

@@ -1,6 +1,7 @@
 #include "copies/ReportText.h"
 
-#include "actions/CommandLines.h"
+#include "copies/CopyPlan.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 
 std::string OwnText(unsigned id, const std::vector<std::string>& values) { return FillIn(LoadOwnText(id), values); }

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
 #include "copies/FolderRule.h"
 #include "copies/JournalText.h"

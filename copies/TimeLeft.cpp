@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "actions/CommandLines.h"
+#include "resources/FillIn.h"
 
 std::optional<uint64_t> SecondsLeft(uint64_t elapsedMilliseconds, uint64_t done, uint64_t total)
 {

@@ -41,9 +41,10 @@ bool CFile::Open(const std::string& path, UINT flags, CFileException* error)
     }
     DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
 
-    m_hFile = ::CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (m_hFile == INVALID_HANDLE_VALUE) {
-        DWORD osError = ::GetLastError();
+    HANDLE file = ::CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD osError = ::GetLastError();
+    m_hFile.Reset(file);
+    if (!m_hFile.Valid()) {
         if (error)
             *error = CFileException(CauseOf(osError), osError);
         m_path.clear();
@@ -53,17 +54,12 @@ bool CFile::Open(const std::string& path, UINT flags, CFileException* error)
     return true;
 }
 
-void CFile::Close()
-{
-    if (m_hFile != INVALID_HANDLE_VALUE)
-        ::CloseHandle(m_hFile);
-    m_hFile = INVALID_HANDLE_VALUE;
-}
+void CFile::Close() { m_hFile.Reset(); }
 
 UINT CFile::Read(void* buffer, UINT count)
 {
     DWORD read = 0;
-    if (count && !::ReadFile(m_hFile, buffer, count, &read, nullptr))
+    if (count && !::ReadFile(m_hFile.Get(), buffer, count, &read, nullptr))
         ThrowLastError();
     return read;
 }
@@ -71,13 +67,13 @@ UINT CFile::Read(void* buffer, UINT count)
 void CFile::Write(const void* buffer, UINT count)
 {
     DWORD written = 0;
-    if (count && (!::WriteFile(m_hFile, buffer, count, &written, nullptr) || written != count))
+    if (count && (!::WriteFile(m_hFile.Get(), buffer, count, &written, nullptr) || written != count))
         ThrowLastError();
 }
 
 DWORD CFile::Seek(LONG offset, SeekPosition from)
 {
-    DWORD position = ::SetFilePointer(m_hFile, offset, nullptr, static_cast<DWORD>(from));
+    DWORD position = ::SetFilePointer(m_hFile.Get(), offset, nullptr, static_cast<DWORD>(from));
     if (position == INVALID_SET_FILE_POINTER && ::GetLastError() != NO_ERROR)
         ThrowLastError();
     return position;
@@ -85,7 +81,7 @@ DWORD CFile::Seek(LONG offset, SeekPosition from)
 
 DWORD CFile::GetLength() const
 {
-    DWORD length = ::GetFileSize(m_hFile, nullptr);
+    DWORD length = ::GetFileSize(m_hFile.Get(), nullptr);
     if (length == INVALID_FILE_SIZE && ::GetLastError() != NO_ERROR)
         ThrowLastError();
     return length;

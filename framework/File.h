@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "framework/Handle.h"
+
 // A failed read, write or seek on an open CFile.
 class CFileException {
 public:
@@ -51,7 +53,7 @@ public:
     const std::string& GetFilePath() const { return m_path; }
 
 private:
-    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+    CHandle m_hFile;
     std::string m_path;
 };
 

@@ -35,6 +35,14 @@ public:
             ::CloseHandle(m_handle);
         m_handle = handle;
     }
+    // Closes the handle now, for a caller that must know the system closed
+    // it (a written file's last data may fail only there); true without one.
+    bool Close()
+    {
+        bool closed = !Valid() || ::CloseHandle(m_handle) != FALSE;
+        m_handle = nullptr;
+        return closed;
+    }
 
 private:
     HANDLE m_handle = nullptr;

@@ -4,19 +4,18 @@ bool CWorkerThread::Start(std::function<void()> work)
 {
     Join();
     m_work = std::move(work);
-    m_thread = ::CreateThread(nullptr, 0, &CWorkerThread::Run, this, 0, nullptr);
-    if (!m_thread)
+    m_thread.Reset(::CreateThread(nullptr, 0, &CWorkerThread::Run, this, 0, nullptr));
+    if (!m_thread.Valid())
         m_work = nullptr;
-    return m_thread != nullptr;
+    return m_thread.Valid();
 }
 
 void CWorkerThread::Join()
 {
-    if (!m_thread)
+    if (!m_thread.Valid())
         return;
-    ::WaitForSingleObject(m_thread, INFINITE);
-    ::CloseHandle(m_thread);
-    m_thread = nullptr;
+    ::WaitForSingleObject(m_thread.Get(), INFINITE);
+    m_thread.Reset();
     m_work = nullptr;
 }
 

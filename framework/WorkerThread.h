@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "framework/Handle.h"
+
 // A critical section, entered for the scope of a CSingleLock.
 class CCriticalSection {
 public:
@@ -34,20 +36,13 @@ private:
 class CSemaphore {
 public:
     CSemaphore(LONG initial, LONG most) : m_handle(::CreateSemaphoreA(nullptr, initial, most, nullptr)) {}
-    CSemaphore(const CSemaphore&) = delete;
-    CSemaphore& operator=(const CSemaphore&) = delete;
-    ~CSemaphore()
-    {
-        if (m_handle)
-            ::CloseHandle(m_handle);
-    }
 
-    bool IsValid() const { return m_handle != nullptr; }
-    void Lock() { ::WaitForSingleObject(m_handle, INFINITE); }
-    void Unlock() { ::ReleaseSemaphore(m_handle, 1, nullptr); }
+    bool IsValid() const { return m_handle.Valid(); }
+    void Lock() { ::WaitForSingleObject(m_handle.Get(), INFINITE); }
+    void Unlock() { ::ReleaseSemaphore(m_handle.Get(), 1, nullptr); }
 
 private:
-    HANDLE m_handle;
+    CHandle m_handle;
 };
 
 // One thread that runs a function to its end. It is started with
@@ -65,11 +60,11 @@ public:
     bool Start(std::function<void()> work);
     // Waits until the function has returned; at once when none runs.
     void Join();
-    bool Joinable() const { return m_thread != nullptr; }
+    bool Joinable() const { return m_thread.Valid(); }
 
 private:
     static DWORD WINAPI Run(void* self);
 
     std::function<void()> m_work;
-    HANDLE m_thread = nullptr;
+    CHandle m_thread;
 };

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "actions/CommandLines.h"
+#include "resources/FillIn.h"
 #include "resources/Messages.h"
 
 CFindBox::CFindBox(CWnd* parent, std::function<bool(const std::string&)> find, bool notFound)

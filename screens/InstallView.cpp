@@ -7,7 +7,8 @@
 #include "framework/WinApp.h"
 #include "resources/resource.h"
 #include "screens/FindBox.h"
-#include "screens/Placements.h"
+#include "resources/Placements.h"
+#include "screens/ScreenSwitcher.h"
 
 IMPLEMENT_DYNCREATE(CInstallView, CPictureView)
 

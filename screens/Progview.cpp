@@ -12,8 +12,9 @@
 #include "resources/Messages.h"
 #include "copies/HardDiskCopy.h"
 #include "resources/resource.h"
-#include "screens/ActionStates.h"
-#include "screens/Placements.h"
+#include "catalog/ActionStates.h"
+#include "resources/DescriptionStyle.h"
+#include "resources/Placements.h"
 #include "screens/ScreenSwitcher.h"
 
 IMPLEMENT_DYNCREATE(Progview, CPictureView)
@@ -313,8 +314,8 @@ void Progview::ReadScreenshotAndDescription(const CInstallDoc& doc, const Progra
     };
     CdTry shown = TryWithCd(*this, cdRoot, doc.CatalogTitle, readFiles);
     if (shown == CdTry::FailedWithCdIn && !descriptionRead)
-        MessageBox(descriptionFile + "\n\n" + SystemErrorText(descriptionError) + ".", "Error Loading Diz",
-                   MB_ICONEXCLAMATION);
+        MessageBox(descriptionFile + "\n\n" + SystemErrorText(descriptionError) + ".",
+                   LoadOwnText(IDS_DESCRIPTION_UNREADABLE_CAPTION), MB_ICONEXCLAMATION);
     if (!descriptionRead)
         m_description.clear();
     WaitForCd(shown == CdTry::Cancelled, program);

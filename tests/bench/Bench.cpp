@@ -37,13 +37,9 @@
 #include "driver/ProgramDriver.h"
 #include "driver/ScreenCd.h"
 #include "imaging/DibImage.h"
+#include "resources/resource.h"
 
 namespace {
-
-// The catalog screen's Find command and its box's controls.
-constexpr WPARAM kFindCommand = 57636;
-constexpr int kFindText = 1041;
-constexpr int kFindStatus = 1042;
 
 // ---- timing and reporting ------------------------------------------------
 
@@ -234,7 +230,7 @@ public:
         return counters.PeakWorkingSetSize;
     }
 
-    static HWND FindList(HWND main) { return ChildById(main, 5000); }
+    static HWND FindList(HWND main) { return ChildById(main, IDC_PROGRAM_LIST); }
 
 private:
     PROCESS_INFORMATION m_process{};
@@ -446,18 +442,19 @@ int Switching(const std::string& exe, const std::string& sampleCd, int trips)
         next = (next + 1) % listed;
     };
     auto toProgram = [&] {
-        ::SendMessageA(catalogView, WM_COMMAND, MAKEWPARAM(5000, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+        ::SendMessageA(catalogView, WM_COMMAND, MAKEWPARAM(IDC_PROGRAM_LIST, LBN_DBLCLK),
+                       reinterpret_cast<LPARAM>(list));
         PaintDue(main);
     };
     HWND back = nullptr;
     auto toCatalog = [&] {
-        ::SendMessageA(::GetParent(back), WM_COMMAND, MAKEWPARAM(6001, BN_CLICKED), reinterpret_cast<LPARAM>(back));
+        ::SendMessageA(::GetParent(back), WM_COMMAND, MAKEWPARAM(IDC_BACK, BN_CLICKED), reinterpret_cast<LPARAM>(back));
         PaintDue(main);
     };
     // The first switch makes the program screen.
     selectNext();
     toProgram();
-    back = ChildById(main, 6001);
+    back = ChildById(main, IDC_BACK);
     if (!back || !::IsWindowVisible(back))
         Fail("the program screen did not come up");
     HWND programView = ::GetParent(back);
@@ -667,12 +664,13 @@ int CopyAndDelete(const std::string& exe, const std::string& work, int runs, dou
     HWND list = Program::FindList(main);
     ::SendMessageA(list, LB_SETSEL, TRUE, 0);
     ::SendMessageA(list, LB_SETCARETINDEX, 0, FALSE);
-    ::PostMessageA(::GetParent(list), WM_COMMAND, MAKEWPARAM(5000, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    ::PostMessageA(::GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_PROGRAM_LIST, LBN_DBLCLK),
+                   reinterpret_cast<LPARAM>(list));
     HWND copyButton = nullptr;
     for (double start = Now(); !copyButton || !::IsWindowVisible(copyButton); ::Sleep(2)) {
         if (Now() - start > 60)
             Fail("no program screen");
-        copyButton = ChildById(main, 1001);
+        copyButton = ChildById(main, IDC_COPY);
     }
 
     // The tools and the program take turns, so that all of them meet the
@@ -860,9 +858,6 @@ void AnswerBox(HWND box, const std::vector<std::string>& buttons, const std::str
 // language: English, French or Spanish.
 int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWORD quietMs)
 {
-    // The ids of the screens' picture buttons (resources/resource.h).
-    const int kExitButton = 1003, kBackButton = 6001, kRunButton = 1020, kCopyButton = 1001, kInstallButton = 1000,
-              kSetupButton = 1025, kManualButton = 1019;
     const std::vector<std::string> ok = {"OK", "&Yes", "Yes", "&OK"};
     const std::vector<std::string> copyReports = {" Copy to hard disk ", "\nCopier sur le disque dur\n",
                                                   "Copiar en el disco duro "};
@@ -882,16 +877,16 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
             MarkShows(drive, step, "INSTALL.DAT");
             MarkShows(drive, step, "images\\screen1.bmp");
             MarkShows(drive, step, "IMAGES\\spainsX.BMP");  // the banner is never enabled
-            MarkShows(drive, step, ShownFace(ChildById(s.catalogView, kExitButton), "exi"));
+            MarkShows(drive, step, ShownFace(ChildById(s.catalogView, IDC_EXIT), "exi"));
             return;
         }
         MarkShows(drive, step, "images\\screen2.bmp");
         const struct {
             int id;
             const char* prefix;
-        } buttons[] = {{kBackButton, "exi"},     {kRunButton, copied ? "rhd" : "rcd"},
-                       {kCopyButton, copied ? "del" : "cop"}, {kInstallButton, "int"},
-                       {kSetupButton, "set"},    {kManualButton, "man"}};
+        } buttons[] = {{IDC_BACK, "exi"},     {IDC_RUN, copied ? "rhd" : "rcd"},
+                       {IDC_COPY, copied ? "del" : "cop"}, {IDC_INSTALL, "int"},
+                       {IDC_SETUP, "set"},    {IDC_MANUAL, "man"}};
         for (const auto& button : buttons)
             MarkShows(drive, step, ShownFace(ChildById(s.programView, button.id), button.prefix));
     };
@@ -932,7 +927,7 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
     shown("d", false);
 
     MarkStep(drive, "e");
-    PressButton(ChildById(s.programView, kCopyButton));
+    PressButton(ChildById(s.programView, IDC_COPY));
     AnswerBox(program->WaitForDialogTitled("Copy program to hard disk"), ok, "Copy program to hard disk");
     std::vector<std::string> afterCopy = copyReports;
     afterCopy.push_back("Replace Files");
@@ -951,7 +946,7 @@ int CdDriveSteps(const std::string& mount, const std::string& log, int row, DWOR
     shown("f", false);
 
     MarkStep(drive, "g");
-    PressButton(ChildById(s.programView, kCopyButton));
+    PressButton(ChildById(s.programView, IDC_COPY));
     AnswerBox(program->WaitForDialogTitled("Delete Game"), ok, "Delete Game");
     AnswerBox(WaitForBoxTitled(*program, deleteReports), ok, "the delete's report");
     copied = false;
@@ -994,11 +989,11 @@ double TimeOneFind(const Program& program, HWND main, HWND list, const std::stri
     ::SendMessageA(list, LB_SETSEL, FALSE, -1);
     ::SendMessageA(list, LB_SETSEL, TRUE, 0);
     ::SendMessageA(list, LB_SETCARETINDEX, 0, FALSE);
-    ::PostMessageA(main, WM_COMMAND, kFindCommand, 0);
+    ::PostMessageA(main, WM_COMMAND, ID_EDIT_FIND, 0);
     HWND box = WaitForDialog(program, "Find");
-    HWND status = ::GetDlgItem(box, kFindStatus);
+    HWND status = ::GetDlgItem(box, IDC_FIND_STATUS);
     std::wstring wide(text.begin(), text.end());
-    ::SendMessageW(::GetDlgItem(box, kFindText), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    ::SendMessageW(::GetDlgItem(box, IDC_FIND_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     double start = Now();
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     if (lands >= 0) {

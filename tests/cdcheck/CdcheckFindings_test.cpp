@@ -15,7 +15,7 @@
 #include "common/HostPath.h"
 #include "common/TempFolder.h"
 #include "imaging/PictureButton.h"
-#include "screens/Placements.h"
+#include "resources/Placements.h"
 
 namespace {
 

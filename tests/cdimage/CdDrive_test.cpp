@@ -11,6 +11,7 @@
 #include "common/TempFolder.h"
 #include "driver/Probe.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ const char kCopyFolder[] = "C:\\BUDGET";
 const char* const kNames[] = {"Asteroid Miner", "Budget Keeper", "Chess Tutor",  "Disk Sweeper",
                               "Mahjong Garden", "Photo Album",   "Quick Notes", "Typing Coach"};
 const char* const kProgramFiles[] = {"BUDGET.EXE", "BUDGET.RTF", "FILE_ID.DIZ", "HOMEPAGE.HTM"};
-
-constexpr int kRun = 1020;
-constexpr int kCopy = 1001;
 
 std::string Registered()
 {
@@ -140,10 +138,10 @@ TEST_F(CdDrive, TheProgramRunsFromTheDiscAndCopiesRunsAndDeletesAProgram)
 
     // Copy, to C:\BUDGET.
     ASSERT_TRUE(OpenProgram(*program, s, 1));
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     HWND dialog = program->WaitForDialogTitled("Copy program to hard disk");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), kCopyFolder);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_DESTINATION)), kCopyFolder);
     Answer(dialog);
     // The sample CD's catalog asks for English messages.
     HWND report = program->WaitForDialogTitled(" Copy to hard disk ");
@@ -159,8 +157,8 @@ TEST_F(CdDrive, TheProgramRunsFromTheDiscAndCopiesRunsAndDeletesAProgram)
     }
 
     // Run starts the copy.
-    ASSERT_TRUE(IsWindowEnabled(Button(kRun)));
-    PressButton(Button(kRun));
+    ASSERT_TRUE(IsWindowEnabled(Button(IDC_RUN)));
+    PressButton(Button(IDC_RUN));
     ASSERT_TRUE(WaitUntil([] { return !ImagesOfProcessesNamed("BUDGET.EXE").empty(); })) << "nothing started";
     ASSERT_TRUE(WaitUntilHandled(s.list));
     EXPECT_EQ(ImagesOfProcessesNamed("BUDGET.EXE"), std::vector<std::string>{"C:\\BUDGET\\BUDGET.EXE"});
@@ -168,7 +166,7 @@ TEST_F(CdDrive, TheProgramRunsFromTheDiscAndCopiesRunsAndDeletesAProgram)
     EndProcessesNamed("BUDGET.EXE");
 
     // Delete removes it; the CD is in the drive, so it knows the copy's files.
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled("Delete Game"));
     report = program->WaitForDialogTitled("Delete from hard disk ");
     ExpectMessageBox(report, "Delete from hard disk ", std::string(kProgram) + " Finished deleting", s.main);

@@ -57,9 +57,9 @@ Screens FindScreens(const ProgramDriver& program)
     screens.main = program.WaitForMainWindow();
     if (!screens.main)
         return screens;
-    screens.list = ChildById(screens.main, 5000);
+    screens.list = ChildById(screens.main, IDC_PROGRAM_LIST);
     screens.catalogView = screens.list ? GetParent(screens.list) : nullptr;
-    screens.description = ChildById(screens.main, 6006);
+    screens.description = ChildById(screens.main, IDC_DESCRIPTION);
     screens.programView = screens.description ? GetParent(screens.description) : nullptr;
     return screens;
 }
@@ -126,7 +126,7 @@ bool OpenProgram(const ProgramDriver& program, Screens& screens, int index)
 
 bool GoBack(Screens& screens)
 {
-    PressButton(ChildById(screens.programView, 6001));
+    PressButton(ChildById(screens.programView, IDC_BACK));
     bool shown = WaitUntil([&] { return IsWindowVisible(screens.catalogView) != FALSE; });
     return shown && WaitUntilHandled(screens.list);
 }

@@ -7,6 +7,7 @@
 #include "common/TempFolder.h"
 #include "driver/Probe.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const char* const kNames[] = {"A Args",           "B Nowhere",       "C Blank Fo
                               "E Text Manual",    "F Missing Manual", "G Manual Program", "H Write Manual",
                               "I Blank Files",    "J Missing Files",  "K Leaving"};
 
-enum Button { RunButton = 1020, InstallButton = 1000, SetupButton = 1025, ManualButton = 1019 };
+enum Button { RunButton = IDC_RUN, InstallButton = IDC_INSTALL, SetupButton = IDC_SETUP, ManualButton = IDC_MANUAL };
 
 // Sets the default value of a key below HKEY_CLASSES_ROOT for the test's
 // life, as a REG_SZ or a REG_EXPAND_SZ, and puts the earlier value back.
@@ -677,7 +678,7 @@ TEST(ActionsOnADrive, EachStartedProgramGetsItsFolder)
 }
 
 // The manual dialog that is up now, and its text.
-std::string ManualText(HWND dialog) { return WindowText(GetDlgItem(dialog, 1023)); }
+std::string ManualText(HWND dialog) { return WindowText(GetDlgItem(dialog, IDC_MANUAL_TEXT)); }
 
 TEST_F(Actions, TextManualShowsItsLinesInADialogCentredOnTheWindow)
 {
@@ -721,7 +722,7 @@ TEST_F(Actions, TextManualKeepsEachLineWholeInAFixedPitchFont)
     Press(ManualButton);
     HWND dialog = program->WaitForDialogTitled("Program Manual");
     ASSERT_NE(dialog, nullptr);
-    HWND edit = GetDlgItem(dialog, 1023);
+    HWND edit = GetDlgItem(dialog, IDC_MANUAL_TEXT);
     EXPECT_EQ(ManualText(dialog), text);
     // The line end of the last line starts one more, empty, line.
     EXPECT_EQ(static_cast<size_t>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0)), std::size(lines) + 1);

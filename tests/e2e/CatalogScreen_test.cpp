@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "driver/ScreenCd.h"
+#include "framework/FrameworkIds.h"
 #include "resources/Version.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ protected:
 
 void ExpectCatalogLayout(const Screens& s, int pictureWidth, int pictureHeight)
 {
-    ExpectPlaced(s.catalogView, {{5000, 293, 43, 285, 340}, {0, 70, 255, 168, 54}, {1003, 60, 333, 80, 80}},
+    ExpectPlaced(s.catalogView,
+                 {{IDC_PROGRAM_LIST, 293, 43, 285, 340}, {IDC_INS_PICTURE, 70, 255, 168, 54}, {IDC_EXIT, 60, 333, 80, 80}},
                  pictureWidth, pictureHeight);
 }
 
@@ -93,8 +96,8 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
         ASSERT_GT(shot.width, kPictureWidth);
         POINT origin = PictureOriginIn(s.catalogView, kPictureWidth, kPictureHeight);
 
-        RECT controls[] = {ChildRect(s.list), ChildRect(ChildById(s.catalogView, 0)),
-                           ChildRect(ChildById(s.catalogView, 1003))};
+        RECT controls[] = {ChildRect(s.list), ChildRect(ChildById(s.catalogView, IDC_INS_PICTURE)),
+                           ChildRect(ChildById(s.catalogView, IDC_EXIT))};
         int mismatches = 0;
         for (int y = 0; y < kPictureHeight; ++y)
             for (int x = 0; x < kPictureWidth; ++x) {
@@ -153,8 +156,8 @@ TEST_F(CatalogScreen, ShowsThePictureTheNamesAndBlackAround)
         EXPECT_EQ(notBlack, 0);
 
         // The disabled ins picture shows its X face.
-        EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 0), 10, 10), FaceColor("ins", 'X'));
-        EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, 1003), 10, 10), FaceColor("exi", 'U'));
+        EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, IDC_INS_PICTURE), 10, 10), FaceColor("ins", 'X'));
+        EXPECT_EQ(CapturedAt(shot, ChildById(s.catalogView, IDC_EXIT), 10, 10), FaceColor("exi", 'U'));
     });
 }
 
@@ -245,7 +248,7 @@ TEST_F(CatalogScreen, AboutBoxGivesTheMakersWebAndSupportAddresses)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    PostMessageA(s.main, WM_COMMAND, 57664, 0);  // Help > About; the box runs inside the command
+    PostMessageA(s.main, WM_COMMAND, ID_APP_ABOUT, 0);  // Help > About; the box runs inside the command
     HWND about = program.WaitForDialogTitled("About Install");
     ASSERT_NE(about, nullptr);
     std::vector<std::string> lines;
@@ -264,7 +267,7 @@ TEST_F(CatalogScreen, ExitButtonEndsTheProgram)
     ProgramDriver program(cd.Root());
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
-    PressButton(ChildById(s.catalogView, 1003));
+    PressButton(ChildById(s.catalogView, IDC_EXIT));
     EXPECT_EQ(program.WaitForExit(), 0);
 }
 

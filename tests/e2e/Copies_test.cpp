@@ -15,6 +15,7 @@
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 #include "driver/Shortcuts.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -41,9 +42,6 @@ const char kCatalog[] =
 enum Row { Alpha, Four, Parent, Empty, Missing, Five, Sixth, Arcade, Large, Best, Slashes };
 const char* const kNames[] = {"A Alpha", "B Four",  "C Parent", "D Empty", "E Missing",
                               "F Five",  "G Sixth", "H Arcade", "I Large", "J Best=Game", "K Slashes"};
-
-constexpr int kRun = 1020;
-constexpr int kCopy = 1001;
 
 const char kCopyDialog[] = "Copy program to hard disk";
 const char kCopied[] = "Copiar en el disco duro ";
@@ -117,12 +115,12 @@ protected:
     // in first when given.
     void CopyTo(const std::string& destination = std::string())
     {
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         ASSERT_NE(dialog, nullptr);
         if (!destination.empty()) {
             std::wstring wide(destination.begin(), destination.end());
-            SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            SendMessageW(GetDlgItem(dialog, IDC_DESTINATION), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
         }
         Answer(dialog);
     }
@@ -143,7 +141,7 @@ protected:
     // its first sentence.
     void Delete(const std::string& name, const std::string& folder, const std::string& more = std::string())
     {
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND question = program->WaitForDialogTitled(kDeleteCaption);
         ExpectBox(question, kDeleteCaption,
                   "WARNING: You are about to delete this game from your Hard Drive.\nAre you sure?\n\n" + folder);
@@ -168,11 +166,11 @@ protected:
     // typed in; the dialog that is still up.
     HWND TypeInCopyDialog(const std::string& destination)
     {
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         if (dialog) {
             std::wstring wide(destination.begin(), destination.end());
-            SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            SendMessageW(GetDlgItem(dialog, IDC_DESTINATION), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
             PressButton(GetDlgItem(dialog, IDOK));
         }
         return dialog;
@@ -192,7 +190,7 @@ protected:
         EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
         Answer(box);
         EXPECT_TRUE(IsWindowVisible(dialog));
-        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), destination);
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_DESTINATION)), destination);
         Answer(dialog, "Cancel");
         EXPECT_EQ(Registered("A Alpha"), "");
         ExpectFaces("rcd", "cop");
@@ -202,7 +200,7 @@ protected:
     // checks the box that says it did not happen: its one text holds `says`.
     void ExpectDeleteRefused(const char* says, bool asked = true)
     {
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         if (asked)
             Answer(program->WaitForDialogTitled(kDeleteCaption));
         HWND box = program->WaitForDialogTitled(kDeletedCaption);
@@ -264,11 +262,11 @@ TEST_F(Copies, TheDialogsFiguresGroupTheirDigitsAsTheUsersLocaleDoes)
         ASSERT_TRUE(thousands.Set(row.thousands));
         ASSERT_TRUE(grouping.Set(row.grouping));
         Open(Alpha);
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1010)), row.required);
-        std::string available = WindowText(GetDlgItem(dialog, 1011));
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_REQUIRED)), row.required);
+        std::string available = WindowText(GetDlgItem(dialog, IDC_AVAILABLE));
         EXPECT_TRUE(GroupedAs(available, row.thousands[0], row.first, row.next)) << available;
         Answer(dialog, "Cancel");
         program.reset();
@@ -278,14 +276,14 @@ TEST_F(Copies, TheDialogsFiguresGroupTheirDigitsAsTheUsersLocaleDoes)
 TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
 {
     Open(Alpha);
-    EXPECT_FALSE(IsWindowEnabled(Button(kRun)));
-    PressButton(Button(kCopy));
+    EXPECT_FALSE(IsWindowEnabled(Button(IDC_RUN)));
+    PressButton(Button(IDC_COPY));
     HWND dialog = program->WaitForDialogTitled(kCopyDialog);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1013)), "A Alpha");
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), "C:\\VTALPHA");
-    EXPECT_EQ(ShownKilobytes(WindowText(GetDlgItem(dialog, 1010))), 1464u);
-    std::string available = WindowText(GetDlgItem(dialog, 1011));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_PROGRAM_NAME)), "A Alpha");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_DESTINATION)), "C:\\VTALPHA");
+    EXPECT_EQ(ShownKilobytes(WindowText(GetDlgItem(dialog, IDC_REQUIRED))), 1464u);
+    std::string available = WindowText(GetDlgItem(dialog, IDC_AVAILABLE));
     EXPECT_EQ(available.substr(available.size() - 3), " KB") << available;
     Answer(dialog);
 
@@ -297,7 +295,7 @@ TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
     EXPECT_EQ(ReadFileAt("C:\\VTALPHA\\DATA\\LEVELS.DAT"), "the levels");
     EXPECT_EQ(GetFileAttributesA("C:\\VTALPHA\\DATA\\LEVELS.DAT") & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_EQ(Registered("A Alpha"), "C:\\VTALPHA");
-    EXPECT_TRUE(IsWindowEnabled(Button(kRun)));
+    EXPECT_TRUE(IsWindowEnabled(Button(IDC_RUN)));
     ExpectFaces("rhd", "del");
 
     // The record holds the copy too: the next Copy asks to delete it.
@@ -305,7 +303,7 @@ TEST_F(Copies, FirstCopyBringsTheTreeRecordsItAndTurnsTheButtons)
     EXPECT_FALSE(FileExists("C:\\VTALPHA"));
     EXPECT_EQ(Registered("A Alpha"), "");
     ExpectFaces("rcd", "cop");
-    EXPECT_TRUE(IsWindowEnabled(Button(kRun)));  // ALPHA.EXE has more than four characters
+    EXPECT_TRUE(IsWindowEnabled(Button(IDC_RUN)));  // ALPHA.EXE has more than four characters
 }
 
 TEST_F(Copies, AfterADeleteRunFollowsTheLengthOfTheCdRunEntry)
@@ -325,14 +323,14 @@ TEST_F(Copies, AfterADeleteRunFollowsTheLengthOfTheCdRunEntry)
         CopyTo();
         Answer(program->WaitForDialogTitled(kCopied));
         Delete(c.name, std::string("C:\\") + (c.row == Four ? "VTFOUR" : "VTFIVE"));
-        EXPECT_EQ(IsWindowEnabled(Button(kRun)) != FALSE, c.runEnabled);
+        EXPECT_EQ(IsWindowEnabled(Button(IDC_RUN)) != FALSE, c.runEnabled);
     }
 }
 
 TEST_F(Copies, CancelInTheDialogChangesNothing)
 {
     Open(Alpha);
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled(kCopyDialog), "Cancel");
     ASSERT_TRUE(WaitUntilHandled(s.list));
     EXPECT_FALSE(FileExists("C:\\VTALPHA"));
@@ -396,10 +394,10 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
     std::string letter = drive.Root().substr(0, 2);
 
     Open(Alpha);
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     HWND dialog = program->WaitForDialogTitled(kCopyDialog);
     ASSERT_NE(dialog, nullptr);
-    PressButton(GetDlgItem(dialog, 1012));
+    PressButton(GetDlgItem(dialog, IDC_CHANGE_DIRECTORY));
     HWND browser = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         for (HWND window : program->TopLevelWindows())
@@ -408,8 +406,8 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
         return browser != nullptr;
     }));
     ASSERT_TRUE(ChooseFolderInBrowser(browser, letter, "APPS"));
-    ExpectEventually([&] { EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), letter + "\\APPS"); });
-    uint64_t shown = ShownKilobytes(WindowText(GetDlgItem(dialog, 1011)));
+    ExpectEventually([&] { EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_DESTINATION)), letter + "\\APPS"); });
+    uint64_t shown = ShownKilobytes(WindowText(GetDlgItem(dialog, IDC_AVAILABLE)));
     uint64_t free = FreeKilobytes(drive.Root());
     EXPECT_LE(shown > free ? shown - free : free - shown, 1024u) << "shown " << shown << " KB, free " << free;
     EXPECT_GT(shown > FreeKilobytes("C:\\") ? shown - FreeKilobytes("C:\\") : FreeKilobytes("C:\\") - shown, 1024u)
@@ -417,7 +415,7 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
 
     // Typed, a folder on another drive shows that drive's free space, and
     // back again.
-    HWND edit = GetDlgItem(dialog, 1014);
+    HWND edit = GetDlgItem(dialog, IDC_DESTINATION);
     auto type = [&](const std::string& text) {
         std::wstring wide(text.begin(), text.end());
         SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
@@ -427,7 +425,7 @@ TEST_F(Copies, AFolderChosenInTheBrowserIsTheDestinationWithItsDrivesFreeSpace)
     auto nearer = [](uint64_t shown, uint64_t self, uint64_t other) {
         return (shown > self ? shown - self : self - shown) < (shown > other ? shown - other : other - shown);
     };
-    auto shownNow = [&] { return ShownKilobytes(WindowText(GetDlgItem(dialog, 1011))); };
+    auto shownNow = [&] { return ShownKilobytes(WindowText(GetDlgItem(dialog, IDC_AVAILABLE))); };
     type("C:\\VTALPHA");
     ExpectEventually([&] {
         EXPECT_TRUE(nearer(shownNow(), FreeKilobytes("C:\\"), FreeKilobytes(drive.Root())))
@@ -475,7 +473,7 @@ TEST_F(Copies, CopyThatCannotBeDoneRecordsNothingAndKeepsTheButtons)
         if (c.destination) {
             CopyTo(c.destination);
         } else {
-            PressButton(Button(kCopy));
+            PressButton(Button(IDC_COPY));
         }
         HWND box = program->WaitForDialogTitled(kCopied);
         ASSERT_NO_FATAL_FAILURE(ExpectSays(box, c.says));
@@ -510,7 +508,7 @@ TEST_F(Copies, ACdWhoseTitleTheRegisterCannotHoldCopiesNothing)
         SCOPED_TRACE(c.name);
         cd.Write("INSTALL.DAT", std::string(c.title) + ",CD1,11\r\n" + records);
         Open(Alpha);
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND box = nullptr;
         ASSERT_TRUE(WaitUntil([&] {
             for (HWND window : program->TopLevelWindows())
@@ -717,13 +715,13 @@ TEST_F(Copies, AFolderManyProgramsShareIsNoCopysFolder)
     bool newFolderSeen = false;
     for (const auto& pick : picks) {
         SCOPED_TRACE(pick.first);
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         ASSERT_NE(dialog, nullptr);
-        HWND edit = GetDlgItem(dialog, 1014);
+        HWND edit = GetDlgItem(dialog, IDC_DESTINATION);
         std::wstring wide(pick.first.begin(), pick.first.end());
         SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-        PressButton(GetDlgItem(dialog, 1012));
+        PressButton(GetDlgItem(dialog, IDC_CHANGE_DIRECTORY));
         HWND browser = nullptr;
         ASSERT_TRUE(WaitUntil([&] {
             for (HWND window : program->TopLevelWindows())
@@ -965,9 +963,9 @@ TEST_F(Copies, CancelInTheProgressWindowStopsTheCopyAndPutsBackWhatItReplaced)
     ASSERT_NE(progress, nullptr);
     // Cancel once files have been replaced: the counts say how many are done.
     ASSERT_TRUE(WaitUntil([&] {
-        std::string counts = WindowText(GetDlgItem(progress, 1031));
+        std::string counts = WindowText(GetDlgItem(progress, IDC_PROGRESS_COUNTS));
         return !counts.empty() && counts.rfind("0 of", 0) != 0;
-    })) << WindowText(GetDlgItem(progress, 1031));
+    })) << WindowText(GetDlgItem(progress, IDC_PROGRESS_COUNTS));
     PressButton(FindButton(progress, "Cancel"));
     HWND box = program->WaitForDialogTitled(kCopied);
     ASSERT_NO_FATAL_FAILURE(ExpectSays(box, "The copy of I Large was cancelled."));
@@ -995,10 +993,10 @@ TEST_F(Copies, AFolderOfTwoLevelsIsCopiedAndDeletedWhole)
         const std::string name = kNames[row];
         SCOPED_TRACE(name);
         Open(row);
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), "C:\\VTARCADE\\PACMAN");
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_DESTINATION)), "C:\\VTARCADE\\PACMAN");
         Answer(dialog);
         HWND report = program->WaitForDialogTitled(kCopied);
         ExpectBox(report, kCopied, name + kCopied + "C:\\VTARCADE\\PACMAN");
@@ -1216,7 +1214,7 @@ TEST_F(Copies, DeleteRefusesARegisterFolderNoCopyMayBe)
         ExpectFaces("rhd", "del");
         for (const char* answer : {"No", "Yes"}) {
             SCOPED_TRACE(answer);
-            PressButton(Button(kCopy));
+            PressButton(Button(IDC_COPY));
             HWND box = program->WaitForDialogTitled(kDeletedCaption);
             ASSERT_NO_FATAL_FAILURE(
                 ExpectSays(box, std::string("The register names \"") + c.folder + "\" as the folder"));
@@ -1261,7 +1259,7 @@ TEST_F(Copies, DeleteReadsTheEntryWhenItRuns)
     CopyTo(disk.PathOf("AGAIN"));
     Answer(program->WaitForDialogTitled(kCopied));
     WritePrivateProfileStringA(kTitle, "A Alpha", "", "VORNE.INI");  // deleted by another window
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     HWND box = program->WaitForDialogTitled(kDeletedCaption);
     ASSERT_NO_FATAL_FAILURE(ExpectSays(box, "no longer holds a copy of A Alpha"));
     Answer(box);
@@ -1287,7 +1285,7 @@ TEST_F(Copies, DeleteKeepsFilesChangedSinceTheCopy)
     SetFileTime(file, nullptr, nullptr, &written);
     CloseHandle(file);
 
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled(kDeleteCaption));
     HWND report = program->WaitForDialogTitled(kDeletedCaption);
     ExpectBox(report, kDeletedCaption,
@@ -1355,7 +1353,7 @@ TEST_F(Copies, DeleteLeavesWhatAnotherCopyInTheSameFolderBrought)
     ASSERT_TRUE(CopyFileA(cd.PathOf("CD1\\PROGRAMS\\VTFOUR\\FOUR.DAT").c_str(), (shared + "\\FOUR.DAT").c_str(), TRUE));
     WritePrivateProfileStringA(kTitle, "B Four", shared.c_str(), "VORNE.INI");
 
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled(kDeleteCaption));
     HWND report = program->WaitForDialogTitled(kDeletedCaption);
     ExpectBox(report, kDeletedCaption,
@@ -1494,7 +1492,7 @@ TEST_F(FolderSpellings, ADeleteThroughAnotherSpellingLeavesAnotherCdsCopy)
         SCOPED_TRACE(spelling);
         WritePrivateProfileStringA(kTitle, "A Alpha", spelling.c_str(), "VORNE.INI");
         Open(Alpha);
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         Answer(program->WaitForDialogTitled(kDeleteCaption));
         HWND report = program->WaitForDialogTitled(kDeletedCaption);
         ExpectBox(report, kDeletedCaption,
@@ -1526,7 +1524,7 @@ TEST_F(FolderSpellings, DeleteRefusesASpellingOfTheWindowsDirectoryAndNamesIt)
         SCOPED_TRACE(c.folder);
         WritePrivateProfileStringA(kTitle, "A Alpha", c.folder.c_str(), "VORNE.INI");
         Open(Alpha);
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND box = program->WaitForDialogTitled(kDeletedCaption);
         ASSERT_NO_FATAL_FAILURE(ExpectSays(box, "The register names \"" + c.folder + "\" as the folder"));
         ExpectSays(box, c.says);

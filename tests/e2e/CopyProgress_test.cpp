@@ -8,6 +8,7 @@
 #include "common/TempFolder.h"
 #include "driver/RealInput.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 // A copy from a slow drive is cancelled by a user's click or Escape, at
 // once or in the middle of a large file: the progress window hears it
@@ -22,8 +23,6 @@ const char kCopyDialog[] = "Copy program to hard disk";
 const char kProgress[] = "Copying A Slow";
 const char kCopied[] = "Copiar en el disco duro ";
 const char kDestination[] = "C:\\VTSLOW";
-constexpr int kCopy = 1001;
-constexpr int kTimeLeft = 1033;
 
 class CopyProgress : public testing::Test, protected ProgramScreenRun {
 protected:
@@ -77,7 +76,7 @@ protected:
         Open(cd.Root(), 0);
         SetForegroundWindow(s.main);
         EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == s.main; }));
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         if (!dialog)
             return nullptr;
@@ -155,7 +154,7 @@ TEST_F(CopyProgress, ASlowCopySaysHowLongItHasLeft)
 {
     HWND progress = StartCopy();
     ASSERT_NE(progress, nullptr);
-    HWND timeLeft = GetDlgItem(progress, kTimeLeft);
+    HWND timeLeft = GetDlgItem(progress, IDC_PROGRESS_TIME_LEFT);
     ASSERT_NE(timeLeft, nullptr);
     EXPECT_TRUE(IsWindowVisible(timeLeft));
     std::string text;

@@ -11,6 +11,7 @@
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 #include "driver/Shortcuts.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ const char kCatalog[] =
     "Crash CD,CD1,1\r\n"
     "Z Crash,VTCRASH,Z,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,ZCRASH.EXE\r\n";
 const char kSource[] = "CD1\\PROGRAMS\\VTCRASH\\";
-
-constexpr int kCopy = 1001;
-constexpr int kCounts = 1031;
 
 const char kCopyDialog[] = "Copy program to hard disk";
 const char kCopied[] = "Copiar en el disco duro ";
@@ -128,7 +126,7 @@ std::string Differences(const Tree& expected, const Tree& actual)
 // ("250 of 1650 files..."); false while it shows none.
 bool ReadCounts(HWND progress, int& done, int& total)
 {
-    return std::sscanf(WindowText(GetDlgItem(progress, kCounts)).c_str(), "%d of %d", &done, &total) == 2 &&
+    return std::sscanf(WindowText(GetDlgItem(progress, IDC_PROGRESS_COUNTS)).c_str(), "%d of %d", &done, &total) == 2 &&
            total > 0;
 }
 
@@ -176,11 +174,11 @@ protected:
     void CopyTo(const std::string& destination) { CopyTo(*this, destination); }
     static void CopyTo(ProgramScreenRun& run, const std::string& destination)
     {
-        PressButton(run.Button(kCopy));
+        PressButton(run.Button(IDC_COPY));
         HWND dialog = run.program->WaitForDialogTitled(kCopyDialog);
         ASSERT_NE(dialog, nullptr);
         std::wstring wide(destination.begin(), destination.end());
-        SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        SendMessageW(GetDlgItem(dialog, IDC_DESTINATION), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
         run.Answer(dialog);
     }
 
@@ -231,7 +229,7 @@ protected:
         })) << "no progress window " << caption;
         int done = 0, total = 0;
         ASSERT_TRUE(watch([&] { return ReadCounts(progress, done, total) && done * 100 >= percent * total; }))
-            << WindowText(GetDlgItem(progress, kCounts));
+            << WindowText(GetDlgItem(progress, IDC_PROGRESS_COUNTS));
         Kill();
         EXPECT_LT(done, total) << "the work was over before the kill";
         EXPECT_EQ(Journals().size(), 1u) << "no journal of the work stayed behind";
@@ -351,7 +349,7 @@ TEST_P(Crash, ADeleteKilledMidwayIsFinishedAtTheNextStart)
                         {"NEW\\MINE.SAV", "the user's saved game"},
                         {Numbered("F", 7), "saved over by the user"}};
 
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     // Pressed, not answered: the delete is under way before the program
     // would tell that it has gone on past the question.
     HWND question = program->WaitForDialogTitled(kDeleteCaption);
@@ -524,7 +522,7 @@ TEST_F(Crash, AFileHeldOpenThroughADeleteKeepsTheCopyRecorded)
     HANDLE file = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
 
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled(kDeleteCaption));
     HWND report = program->WaitForDialogTitled(kDeletedCaption);
     ASSERT_NE(report, nullptr);
@@ -542,7 +540,7 @@ TEST_F(Crash, AFileHeldOpenThroughADeleteKeepsTheCopyRecorded)
     EXPECT_EQ(Journals(), std::vector<std::string>{});
 
     CloseHandle(file);
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled(kDeleteCaption));
     Answer(program->WaitForDialogTitled(kDeletedCaption));
     EXPECT_EQ(Registered(), "");

@@ -14,6 +14,7 @@
 #include "common/DriveMapping.h"
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -237,10 +238,10 @@ TEST(HostileText, LargeAndBrokenTextFilesAreShownUpToTheirLimit)
         EXPECT_EQ(SendMessageW(s.description, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(c.shown.size()));
         EXPECT_EQ(WindowText(s.description).substr(0, 100), c.shown.substr(0, 100));
         // The same for the manual.
-        PressButton(ChildById(s.programView, 1019));
+        PressButton(ChildById(s.programView, IDC_MANUAL));
         HWND dialog = program.WaitForDialogTitled("Program Manual");
         ASSERT_NE(dialog, nullptr);
-        HWND text = GetDlgItem(dialog, 1023);
+        HWND text = GetDlgItem(dialog, IDC_MANUAL_TEXT);
         EXPECT_EQ(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(c.shown.size()));
         PressButton(FindButton(dialog, "OK"));
         ASSERT_TRUE(program.WaitForNoDialog());
@@ -288,7 +289,7 @@ TEST(CdTakenOut, EveryButtonStillAnswersAndNothingIsDeleted)
         ASSERT_EQ(WindowText(s.description), "About Alpha\r\n");
 
         ASSERT_TRUE(MoveFileA(data.c_str(), gone.c_str()));  // the CD is out
-        for (int id : {1020, 1001, 1000, 1019})
+        for (int id : {IDC_RUN, 1001, 1000, 1019})
             PressAndAnswer(program, s, id);
         ASSERT_TRUE(GoBack(s));
         DoubleClickListItem(s.list, 1);
@@ -296,7 +297,7 @@ TEST(CdTakenOut, EveryButtonStillAnswersAndNothingIsDeleted)
         AnswerBoxes(program);
         s = FindScreens(program);
         ASSERT_TRUE(GoBack(s));
-        PressButton(ChildById(s.catalogView, 1003));
+        PressButton(ChildById(s.catalogView, IDC_EXIT));
         EXPECT_EQ(program.WaitForExit(), 0);
     }
     char value[MAX_PATH] = {};
@@ -372,10 +373,10 @@ TEST(NoGrowth, SwitchesAndCopiesKeepHandlesAndMemoryLevel)
     auto copies = [&](int cycles) {
         ASSERT_TRUE(OpenProgram(program, s, 0));
         for (int i = 0; i < cycles; ++i) {
-            PressButton(ChildById(s.programView, 1001));
+            PressButton(ChildById(s.programView, IDC_COPY));
             answer("Copy program to hard disk");
             answer("Copiar en el disco duro ");
-            PressButton(ChildById(s.programView, 1001));
+            PressButton(ChildById(s.programView, IDC_COPY));
             answer("Delete Game");
             answer(" Borrar a partir del disco duro ");
         }

@@ -7,11 +7,11 @@
 
 #include "driver/RealInput.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
 const char kFindCaption[] = "Find";
-constexpr int kFindStatus = 1042;
 
 // In the list's order: enough names that the list scrolls.
 std::vector<std::string> Names()
@@ -158,14 +158,14 @@ TEST_F(Find, ATextFoundNowhereSaysSoInTheBox)
     std::vector<std::string> statics = StaticTexts(box);
     ASSERT_FALSE(statics.empty());
     EXPECT_EQ(statics[0], "Fi&nd what:");
-    EXPECT_EQ(FocusOf(box), GetDlgItem(box, 1041)) << "the box does not open in its text";
+    EXPECT_EQ(FocusOf(box), GetDlgItem(box, IDC_FIND_TEXT)) << "the box does not open in its text";
 
     std::vector<std::string> keys = Typing("xyz");
     keys.push_back("key:Return");
     ASSERT_TRUE(SendRealInput(keys));
     EXPECT_TRUE(WaitUntil(
-        [&] { return WindowText(GetDlgItem(box, kFindStatus)) == "No program's name holds \"xyz\"."; }))
-        << WindowText(GetDlgItem(box, kFindStatus));
+        [&] { return WindowText(GetDlgItem(box, IDC_FIND_STATUS)) == "No program's name holds \"xyz\"."; }))
+        << WindowText(GetDlgItem(box, IDC_FIND_STATUS));
     EXPECT_TRUE(IsWindow(box));
     ASSERT_TRUE(SendRealInput({"key:Escape"}));
     EXPECT_TRUE(SelectsAlone(1));
@@ -173,7 +173,7 @@ TEST_F(Find, ATextFoundNowhereSaysSoInTheBox)
     ASSERT_TRUE(SendRealInput({"key:F3"}));
     box = FindBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(WindowText(GetDlgItem(box, kFindStatus)), "No program's name holds \"xyz\".");
+    EXPECT_EQ(WindowText(GetDlgItem(box, IDC_FIND_STATUS)), "No program's name holds \"xyz\".");
     // A new text typed over the old one finds.
     keys = Typing("sol");
     keys.push_back("key:Return");

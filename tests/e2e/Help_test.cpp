@@ -7,6 +7,7 @@
 #include "common/RegistryValue.h"
 #include "driver/Probe.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ const char kCatalog[] =
     "Help CD,CD1,1\r\n"
     "Alpha,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,no,,,,,win95run,winntrun,,ALPHA.EXE\r\n";
 const char kHelpText[] = "Help for this CD\r\nDouble-click a name to see its program.\r\n";
-
-constexpr int kHelpContents = 32772;
 
 // What the .htm type opens with.
 enum class Browser { Probe, None, Missing };
@@ -86,7 +85,7 @@ TEST_P(Help, ContentsShowTheHelpThatTheSystemCanShow)
     Screens s = FindScreens(program);
     ASSERT_NE(s.list, nullptr);
     ExpectEventually([&] { EXPECT_EQ(ListBoxItems(s.list), std::vector<std::string>{"Alpha"}); });
-    PostMessageA(s.main, WM_COMMAND, kHelpContents, 0);
+    PostMessageA(s.main, WM_COMMAND, ID_HELP_CONTENTS, 0);
 
     auto answer = [&](HWND box) {
         PressButton(FindButton(box, "OK"));
@@ -107,7 +106,7 @@ TEST_P(Help, ContentsShowTheHelpThatTheSystemCanShow)
     case Shown::Text: {
         HWND dialog = program.WaitForDialogTitled("Program Manual");
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1023)), kHelpText);
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_MANUAL_TEXT)), kHelpText);
         answer(dialog);
         break;
     }

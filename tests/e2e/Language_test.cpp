@@ -10,6 +10,7 @@
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 #include "driver/Shortcuts.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ const char kDestination[] = "C:\\VTLANG";
 
 // Wine reports Windows NT: a program marked dosrun alone gets the DOS warning.
 const char kRecord[] = "Dos Game,VTLANG,GAME.EXE,,A.TXT,,DOS,10,yes,,,dosrun,,,,,GAME.EXE\r\n";
-
-constexpr int kRun = 1020;
-constexpr int kCopy = 1001;
-constexpr int kHelpContents = 32772;
-constexpr int kFind = 57636;
-constexpr int kAddToStartMenu = 1040;
 
 struct LanguageCase {
     const char* name;
@@ -120,14 +115,14 @@ TEST_P(Language, TheMessagesAndTheProgramsOwnTextsSpeakTheCatalogsLanguage)
     s = FindScreens(*program);
     ASSERT_NE(s.list, nullptr);
 
-    PostMessageA(s.main, WM_COMMAND, kHelpContents, 0);
+    PostMessageA(s.main, WM_COMMAND, ID_HELP_CONTENTS, 0);
     HWND noHelp = program->WaitForDialogTitled(c.helpCaption);
     ASSERT_NE(noHelp, nullptr) << "no box titled " << c.helpCaption;
     ASSERT_EQ(StaticTexts(noHelp).size(), 1u);
     EXPECT_EQ(StaticTexts(noHelp)[0].find(c.noHelp), 0u) << StaticTexts(noHelp)[0];
     Answer(noHelp, "OK");
 
-    PostMessageA(s.main, WM_COMMAND, kFind, 0);
+    PostMessageA(s.main, WM_COMMAND, ID_EDIT_FIND, 0);
     HWND find = program->WaitForDialogTitled(c.findCaption);
     ASSERT_NE(find, nullptr) << "no box titled " << c.findCaption;
     EXPECT_NE(FindButton(find, c.findNext), nullptr) << c.findNext;
@@ -135,19 +130,19 @@ TEST_P(Language, TheMessagesAndTheProgramsOwnTextsSpeakTheCatalogsLanguage)
 
     ASSERT_TRUE(OpenProgram(*program, s, 0));
 
-    PressButton(ChildById(s.programView, kRun));
+    PressButton(ChildById(s.programView, IDC_RUN));
     HWND warning = program->WaitForDialogTitled(c.warningCaption);
     ASSERT_NE(warning, nullptr) << "no box titled " << c.warningCaption;
     ExpectMessageBox(warning, c.warningCaption, c.warningText, s.main);
     Answer(warning, "Cancel");
 
     // A refused destination, in the program's own words.
-    PressButton(ChildById(s.programView, kCopy));
+    PressButton(ChildById(s.programView, IDC_COPY));
     HWND dialog = program->WaitForDialogTitled("Copy program to hard disk");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), kDestination);
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, kAddToStartMenu)), c.addToStartMenu);
-    SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\"));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_DESTINATION)), kDestination);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_ADD_TO_START_MENU)), c.addToStartMenu);
+    SendMessageW(GetDlgItem(dialog, IDC_DESTINATION), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\"));
     PressButton(GetDlgItem(dialog, IDOK));
     HWND refused = program->WaitForDialogTitled(c.copied);
     ASSERT_NE(refused, nullptr);
@@ -155,7 +150,7 @@ TEST_P(Language, TheMessagesAndTheProgramsOwnTextsSpeakTheCatalogsLanguage)
     EXPECT_NE(StaticTexts(refused)[0].find(c.rootRefused), std::string::npos) << StaticTexts(refused)[0];
     PressButton(FindButton(refused, "OK"));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(refused); }));
-    SendMessageW(GetDlgItem(dialog, 1014), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\VTLANG"));
+    SendMessageW(GetDlgItem(dialog, IDC_DESTINATION), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\VTLANG"));
 
     // The question over the user's file, and the counts while it copies.
     WriteFileAt(std::string(kDestination) + "\\GAME.EXE", "the user's game");
@@ -169,7 +164,7 @@ TEST_P(Language, TheMessagesAndTheProgramsOwnTextsSpeakTheCatalogsLanguage)
     ASSERT_NE(progress, nullptr) << "no progress window " << c.copying << kName;
     std::string counts;
     ASSERT_TRUE(WaitUntil([&] {
-        counts = WindowText(GetDlgItem(progress, 1031));
+        counts = WindowText(GetDlgItem(progress, IDC_PROGRESS_COUNTS));
         return !counts.empty() || !IsWindow(progress);
     }));
     ASSERT_FALSE(counts.empty()) << "the copy was over before its counts could be read";
@@ -185,7 +180,7 @@ TEST_P(Language, TheMessagesAndTheProgramsOwnTextsSpeakTheCatalogsLanguage)
     EXPECT_EQ(ReadFileAt(std::string(kDestination) + "\\GAME.EXE"), "the game");
 
     // Run from the hard disk: GAME.EXE is no program, so its start fails.
-    PressButton(ChildById(s.programView, kRun));
+    PressButton(ChildById(s.programView, IDC_RUN));
     Answer(program->WaitForDialogTitled(c.warningCaption), "OK");
     HWND failed = program->WaitForDialogTitled(c.runFailedCaption);
     ASSERT_NE(failed, nullptr) << "no box titled " << c.runFailedCaption;

@@ -2,6 +2,7 @@
 
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ TEST(Mends, LongCatalogLineIsOneRecordWithAllItsFields)
     ASSERT_TRUE(OpenProgram(program, s, 0));
     EXPECT_EQ(WindowText(s.description), "About the long one\r\n");
     // The web page and the manual after it are the record's own.
-    EXPECT_TRUE(IsWindowEnabled(ChildById(s.programView, 1025)));
-    EXPECT_TRUE(IsWindowEnabled(ChildById(s.programView, 1019)));
+    EXPECT_TRUE(IsWindowEnabled(ChildById(s.programView, IDC_SETUP)));
+    EXPECT_TRUE(IsWindowEnabled(ChildById(s.programView, IDC_MANUAL)));
 }
 
 TEST(Mends, NulByteInADescriptionKeepsTheLinesAfterIt)

@@ -3,6 +3,7 @@
 #include "common/TempFolder.h"
 #include "driver/Probe.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -19,7 +20,13 @@ const char kCatalog[] =
     "F Big,BIG,BIG.EXE,,A.TXT,A.BMP,WIN32,1,yes,,,,,,winntrun,,BIG.EXE\r\n";
 
 enum Row { Program, TextManual, Copied, WebAddress, Other, Big };
-enum ButtonId { RunButton = 1020, CopyButton = 1001, InstallButton = 1000, SetupButton = 1025, ManualButton = 1019 };
+enum ButtonId {
+    RunButton = IDC_RUN,
+    CopyButton = IDC_COPY,
+    InstallButton = IDC_INSTALL,
+    SetupButton = IDC_SETUP,
+    ManualButton = IDC_MANUAL
+};
 
 const char kCaption[] = "CD not in the drive";
 
@@ -156,7 +163,7 @@ TEST_F(MissingCd, EachActionAsksForTheCdAndRetryDoesItOnceItIsBack)
             } else if (retried && c.dialog) {
                 HWND dialog = program->WaitForDialogTitled(c.dialog);
                 ASSERT_NE(dialog, nullptr);
-                EXPECT_EQ(WindowText(GetDlgItem(dialog, 1023)), "The manual\r\n");
+                EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_MANUAL_TEXT)), "The manual\r\n");
                 PressButton(FindButton(dialog, "OK"));
             } else if (retried) {
                 // The copy goes on: its report, and the files.
@@ -297,7 +304,7 @@ TEST_F(MissingCd, ACopyThatLosesTheCdIsTakenBackAndRetryCopiesAgain)
 
     dialog = program->WaitForDialogTitled("Copy program to hard disk");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1014)), destination);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_DESTINATION)), destination);
     PressButton(FindButton(dialog, "OK"));
     HWND report = program->WaitForDialogTitled(" Copy to hard disk ", 120000);
     ASSERT_NE(report, nullptr);

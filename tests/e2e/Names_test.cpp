@@ -4,6 +4,7 @@
 
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 // The picture buttons' names, read as a screen reader reads them.
 
@@ -13,15 +14,6 @@ const char kTitle[] = "Names CD";
 const char kName[] = "Name Game";
 const char kDestination[] = "C:\\VTNAMES";
 const char kRecord[] = "Name Game,VTNAMES,GAME.EXE,,A.TXT,,WIN32,10,yes,,,,,win95run,winntrun,,GAME.EXE\r\n";
-
-constexpr int kExit = 1003;
-constexpr int kBanner = 0;
-constexpr int kRun = 1020;
-constexpr int kCopy = 1001;
-constexpr int kInstall = 1000;
-constexpr int kSetup = 1025;
-constexpr int kManual = 1019;
-constexpr int kBack = 6001;
 
 // The name the accessibility interface gives a window, the way a screen
 // reader asks for it; oleacc is looked up at run time, as not every
@@ -129,15 +121,15 @@ TEST_P(Names, EveryPictureButtonSaysItsActionInTheCatalogsLanguage)
 {
     const NamesCase& c = GetParam();
     Open(cd.Root(), 0);
-    ExpectNames(s.programView, {{kRun, c.runCd},
-                                {kCopy, c.copy},
-                                {kInstall, c.install},
-                                {kSetup, c.webPage},
-                                {kManual, c.manual},
-                                {kBack, c.back}});
+    ExpectNames(s.programView, {{IDC_RUN, c.runCd},
+                                {IDC_COPY, c.copy},
+                                {IDC_INSTALL, c.install},
+                                {IDC_SETUP, c.webPage},
+                                {IDC_MANUAL, c.manual},
+                                {IDC_BACK, c.back}});
     ASSERT_TRUE(GoBack(s));
     // The banner, never enabled, says the CD it shows.
-    ExpectNames(s.catalogView, {{kExit, c.exit}, {kBanner, kTitle}});
+    ExpectNames(s.catalogView, {{IDC_EXIT, c.exit}, {IDC_INS_PICTURE, kTitle}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogs, Names, testing::ValuesIn(kCases),
@@ -151,17 +143,17 @@ TEST_P(NamesAfterCopies, RunAndCopyAreRenamedByACopyAndADelete)
     const NamesCase& c = GetParam();
     Open(cd.Root(), 0);
     // The English message block: the copy's report, the delete's question and report.
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled("Copy program to hard disk"));
     Answer(program->WaitForDialogTitled(" Copy to hard disk "));
     ExpectFaces("rhd", "del");
-    ExpectNames(s.programView, {{kRun, "Run from hard disk"}, {kCopy, "Delete"}});
+    ExpectNames(s.programView, {{IDC_RUN, "Run from hard disk"}, {IDC_COPY, "Delete"}});
 
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     Answer(program->WaitForDialogTitled("Delete Game"));
     Answer(program->WaitForDialogTitled("Delete from hard disk "));
     ExpectFaces("rcd", "cop");
-    ExpectNames(s.programView, {{kRun, c.runCd}, {kCopy, c.copy}});
+    ExpectNames(s.programView, {{IDC_RUN, c.runCd}, {IDC_COPY, c.copy}});
     EXPECT_FALSE(FileExists(kDestination)) << kName;
 }
 

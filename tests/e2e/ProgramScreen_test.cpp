@@ -4,6 +4,7 @@
 
 #include "common/BmpFile.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ TEST_F(ProgramScreen, LayoutFollowsThePicture)
 {
     ASSERT_TRUE(StartAndOpen(Everything));
     ExpectPlaced(s.programView, {
-        {6001, 60, 333, 80, 80},   {1020, 393, 33, 200, 43},  {1001, 393, 76, 200, 43},
-        {1000, 393, 119, 200, 43}, {1025, 393, 162, 200, 43}, {1019, 393, 205, 200, 43},
-        {6006, 165, 275, 421, 122},
+        {IDC_BACK, 60, 333, 80, 80},   {IDC_RUN, 393, 33, 200, 43},  {IDC_COPY, 393, 76, 200, 43},
+        {IDC_INSTALL, 393, 119, 200, 43}, {IDC_SETUP, 393, 162, 200, 43}, {IDC_MANUAL, 393, 205, 200, 43},
+        {IDC_DESCRIPTION, 165, 275, 421, 122},
     });
 
     // The screenshot of 340 x 215 is copied unscaled at its place.
@@ -132,7 +133,7 @@ TEST_F(ProgramScreen, LayoutFollowsThePicture)
         GetClientRect(s.programView, &client);
         EXPECT_LT(client.bottom, kPictureHeight);
     });
-    ExpectPlaced(s.programView, {{6001, 60, 333, 80, 80}});
+    ExpectPlaced(s.programView, {{IDC_BACK, 60, 333, 80, 80}});
 }
 
 TEST_F(ProgramScreen, OtherScreenshotSizesAreStretchedToTheArea)
@@ -256,7 +257,7 @@ TEST_F(ProgramScreen, ButtonsShowTheFaceOfTheirStateFromProgramToProgram)
     const struct {
         int id;
         const char* prefix;
-    } buttons[] = {{1020, "rcd"}, {1001, "cop"}, {1000, "int"}, {1025, "set"}, {1019, "man"}};
+    } buttons[] = {{IDC_RUN, "rcd"}, {IDC_COPY, "cop"}, {IDC_INSTALL, "int"}, {IDC_SETUP, "set"}, {IDC_MANUAL, "man"}};
     ASSERT_TRUE(StartAndOpen(visits[0].row));
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.faces);
@@ -286,8 +287,10 @@ TEST_F(ProgramScreen, FacesOnceShownAreKeptWhenTheirFilesGo)
         for (char letter : {'U', 'D', 'X'})
             DeleteFileA(cd.PathOf(std::string("IMAGES\\spa") + prefix + letter + ".BMP").c_str());
     ASSERT_TRUE(GoBack(s));
-    ExpectEventually([&] { EXPECT_EQ(CapturedAt(CaptureClient(s.catalogView), ChildById(s.catalogView, 1003), 10, 10),
-                                     FaceColor("exi", 'U')); });
+    ExpectEventually([&] {
+        EXPECT_EQ(CapturedAt(CaptureClient(s.catalogView), ChildById(s.catalogView, IDC_EXIT), 10, 10),
+                  FaceColor("exi", 'U'));
+    });
     ASSERT_TRUE(OpenProgram(*program, s, Everything));
     ExpectEventually([&] {
         EXPECT_EQ(ShownFace(1020), FaceColor("rcd", 'U'));

@@ -8,6 +8,8 @@
 #include "common/TempFolder.h"
 #include "driver/RealInput.h"
 #include "driver/ScreenCd.h"
+#include "framework/FrameworkIds.h"
+#include "resources/resource.h"
 
 // The list and the program screen driven with real mouse and key input
 // through the X server, as a user drives them.
@@ -77,9 +79,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, 1)}));
         ASSERT_TRUE(ShowsProgram("Budget Keeper"));
-        run = ChildById(s.programView, 1020);
-        copy = ChildById(s.programView, 1001);
-        back = ChildById(s.programView, 6001);
+        run = ChildById(s.programView, IDC_RUN);
+        copy = ChildById(s.programView, IDC_COPY);
+        back = ChildById(s.programView, IDC_BACK);
         ASSERT_TRUE(run && copy && back);
     }
 
@@ -268,7 +270,7 @@ TEST_F(RealInput, TabOnTheCatalogMovesBetweenTheListAndExitWhichEnterAndSpacePre
     for (const char* press : {"key:Return", "key:space"}) {
         SCOPED_TRACE(press);
         Start();
-        HWND exit = ChildById(s.catalogView, 1003);
+        HWND exit = ChildById(s.catalogView, IDC_EXIT);
         ASSERT_NE(exit, nullptr);
         // Once painted, Exit shows its face alone: the list has the focus.
         ExpectEventually([&] { EXPECT_FALSE(ShowsFocusRectangle(exit, FaceColor("exi", 'U'))); });
@@ -327,12 +329,12 @@ TEST_F(RealInput, TheCopyDialogOpensInTheDestinationWithItsTextSelected)
     Start();
     ASSERT_TRUE(SendRealInput({"key:Down", "key:Return"}));
     ASSERT_TRUE(ShowsProgram("Budget Keeper"));
-    HWND copy = ChildById(s.programView, 1001);
+    HWND copy = ChildById(s.programView, IDC_COPY);
     ASSERT_NE(copy, nullptr);
     ASSERT_TRUE(SendRealInput({"click:" + WindowMiddle(copy)}));
     HWND dialog = program->WaitForDialogTitled("Copy program to hard disk");
     ASSERT_NE(dialog, nullptr);
-    HWND destination = GetDlgItem(dialog, 1014);
+    HWND destination = GetDlgItem(dialog, IDC_DESTINATION);
     ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog) == destination; }))
         << "the focus is on " << WindowClass(FocusOf(dialog)) << " " << GetDlgCtrlID(FocusOf(dialog));
     LRESULT selection = SendMessageW(destination, EM_GETSEL, 0, 0);
@@ -435,7 +437,7 @@ TEST_F(RealInput, EnterInTheDeleteAndReplaceQuestionsChangesNothing)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(SendRealInput({"double:" + ListItemPoint(s.list, c.row)}));
         ASSERT_TRUE(ShowsProgram(kNames[c.row]));
-        ASSERT_TRUE(SendRealInput({"click:" + WindowMiddle(ChildById(s.programView, 1001))}));
+        ASSERT_TRUE(SendRealInput({"click:" + WindowMiddle(ChildById(s.programView, IDC_COPY))}));
         if (c.row == 2) {
             HWND dialog = program->WaitForDialogTitled("Copy program to hard disk");
             ASSERT_NE(dialog, nullptr);
@@ -468,7 +470,7 @@ TEST_F(RealInput, EnterInTheDeleteAndReplaceQuestionsChangesNothing)
 TEST_F(RealInput, TheAboutBoxIsCentredOverTheWindow)
 {
     Start();
-    PostMessageA(s.main, WM_COMMAND, 0xE140, 0);  // ID_APP_ABOUT
+    PostMessageA(s.main, WM_COMMAND, ID_APP_ABOUT, 0);
     HWND about = program->WaitForDialogTitled("About Install");
     ASSERT_NE(about, nullptr);
     RECT box, main;

@@ -6,6 +6,7 @@
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
 #include "driver/Shortcuts.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ const char kOddCatalog[] =
     "Games: Best/Worst?,CD1,1\r\n"
     "CON,VTSTART,CHESS GAME.EXE -easy /x,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,ACHESS.EXE\r\n";
 const char* const kNames[] = {"A Chess Tutor", "B Outside", "C Plain", "CON"};
-
-constexpr int kCopy = 1001;
-constexpr int kDestination = 1014;
-constexpr int kAddToStartMenu = 1040;
 
 const char kCopyDialog[] = "Copy program to hard disk";
 const char kCopied[] = "Copiar en el disco duro ";
@@ -73,10 +70,10 @@ protected:
     // answers the report, which says `report`.
     void CopyExpecting(bool ticked, const std::string& report)
     {
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         ASSERT_NE(dialog, nullptr);
-        HWND box = GetDlgItem(dialog, kAddToStartMenu);
+        HWND box = GetDlgItem(dialog, IDC_ADD_TO_START_MENU);
         EXPECT_EQ(WindowText(box), "&Add to the Start menu");
         EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED) << "not ticked to begin with";
         if (!ticked)
@@ -89,7 +86,7 @@ protected:
 
     void DeleteExpecting(const std::string& report)
     {
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         Answer(program->WaitForDialogTitled(kDeleteCaption));
         HWND done = program->WaitForDialogTitled(kDeletedCaption);
         ExpectMessageBox(done, kDeletedCaption, report, s.main);

@@ -4,6 +4,8 @@
 #include "driver/CdFixture.h"
 #include "driver/ProgramDriver.h"
 #include "driver/ScreenCd.h"
+#include "framework/FrameworkIds.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST(StartUp, AboutBoxOnEitherScreen)
         if (programScreen) {
             ASSERT_TRUE(OpenProgram(program, screens, 0));
         }
-        PostMessageA(screens.main, WM_COMMAND, 57664, 0);
+        PostMessageA(screens.main, WM_COMMAND, ID_APP_ABOUT, 0);
         HWND about = program.WaitForDialog();
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(WindowText(about), "About Install");

@@ -3,6 +3,7 @@
 #include "common/RegistryValue.h"
 #include "driver/Probe.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ const char kCatalog[] =
     "B Windows 95,ALPHA,ALPHA.EXE,,A.TXT,,WIN95,1,no,,,,,win95run,,,ALPHA.EXE\r\n"
     "C Everywhere,ALPHA,ALPHA.EXE,,A.TXT,,WIN32,1,no,,,dosrun,win3xrun,win95run,winntrun,otherrun,ALPHA.EXE\r\n";
 const char* const kNames[] = {"A Dos", "B Windows 95", "C Everywhere"};
-
-constexpr int kRun = 1020;
 
 // The warning Run shows first; a null caption: the program starts unasked.
 struct Warning {
@@ -69,7 +68,7 @@ TEST_P(WindowsVersions, RunWarnsAsTheReportedSystemRequires)
         const Warning& warning = c.warnings[row];
         ASSERT_TRUE(row == 0 ? OpenProgram(program, s, row) : GoBack(s) && OpenProgram(program, s, row));
         size_t runs = log.Runs().size();
-        PressButton(ChildById(s.programView, kRun));
+        PressButton(ChildById(s.programView, IDC_RUN));
         if (warning.caption) {
             HWND box = program.WaitForDialog();
             ExpectMessageBox(box, warning.caption, warning.text, s.main);

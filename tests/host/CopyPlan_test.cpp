@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
+#include "resources/FillIn.h"
 
 namespace {
 

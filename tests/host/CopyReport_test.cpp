@@ -148,7 +148,7 @@ TEST(CopyReport, OnlyACopyTakenBackWholeForAFileItCouldNotReadAsksForTheCdAgain)
 
 TEST(CopyReport, ARecordedCopySaysWhereItIsAndWhyItsStartMenuEntryIsMissing)
 {
-    const std::string copied = std::string(kName) + Message(IDS_COPIED) + "C:\\GAMES\\CHESS";
+    const std::string copied = std::string(kName) + Message(IDS_COPY_TO_HARD_DISK) + "C:\\GAMES\\CHESS";
     EXPECT_EQ(CopiedText(kName, "C:\\GAMES\\CHESS", false, "", kTexts), copied);
     EXPECT_EQ(CopiedText(kName, "C:\\GAMES\\CHESS", true, "no folder", kTexts),
               copied + Own(IDS_NO_START_MENU_ENTRY, {"no folder"}));
@@ -264,7 +264,7 @@ DeleteDone Deleted()
 
 TEST(CopyReport, ADeletesReportSaysWhatWentWhatStayedAndWhatItKept)
 {
-    const std::string deleted = std::string(kName) + Message(IDS_DELETED);
+    const std::string deleted = std::string(kName) + Message(IDS_FINISHED_DELETING);
     const std::string stayedText =
         Own(IDS_DELETE_NOT_DELETED, {kName, Own(IDS_FILE_AND_REASON, {"C:\\GAMES\\CHESS\\A.EXE", Reason(32)}) + "\n"});
     const std::string notCleared = Own(IDS_DELETE_UNRECORDED_AFTER, {"C:\\WINDOWS\\VORNE.INI", Reason(5)});
@@ -335,7 +335,7 @@ TEST(CopyReport, ADeletesReportEndsWithoutTheLineEndsOfItsLastList)
     };
     DeleteDone done = Deleted();
     done.changed = {"C:\\GAMES\\CHESS\\SAVE.DAT"};
-    EXPECT_EQ(DeletedText(done, filled), std::string(kName) + Message(IDS_DELETED) + "\n\nkept:\n1SAVE.DAT");
+    EXPECT_EQ(DeletedText(done, filled), std::string(kName) + Message(IDS_FINISHED_DELETING) + "\n\nkept:\n1SAVE.DAT");
     done.cleared = false;
     done.stayed = {{"C:\\GAMES\\CHESS\\A.EXE", 32}};
     done.changed.clear();

@@ -8,6 +8,7 @@
 #include "common/BmpFile.h"
 #include "common/HostPath.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ int main(int argc, char** argv)
     Sleep(1000);
     bool ok = WriteWindowPicture(screens.main, out + "catalog-screen.bmp");
     // The Find box of the catalog screen (Ctrl+F), with a word typed.
-    PostMessageA(screens.main, WM_COMMAND, 57636, 0);
+    PostMessageA(screens.main, WM_COMMAND, ID_EDIT_FIND, 0);
     HWND find = program.WaitForDialogTitled("Find");
     if (!find) {
         std::fprintf(stderr, "the Find box did not come up\n");
         return 1;
     }
-    SendMessageW(GetDlgItem(find, 1041), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"chess"));
+    SendMessageW(GetDlgItem(find, IDC_FIND_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"chess"));
     Sleep(1000);
     ok = WriteWindowPicture(find, out + "find-box.bmp") && ok;
     PostMessageA(find, WM_COMMAND, IDCANCEL, 0);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "driver/ProgramDriver.h"
+#include "resources/resource.h"
 
 int main(int argc, char** argv)
 {
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
         return 1;
     // The catalog screen's list, once filled and handled, and then whatever
     // painting is due.
-    HWND list = ChildById(window, 5000);
+    HWND list = ChildById(window, IDC_PROGRAM_LIST);
     if (list)
         WaitUntilHandled(list);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/CommandLines.h"
 #include "copies/CopyPlan.h"
 #include "copies/SharedFolderRule.h"
 #include "copies/TimeLeft.h"
+#include "resources/FillIn.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "catalog/InstallDoc.h"
 #include "common/Messages.h"
 #include "common/TempFolder.h"
+#include "framework/FrameworkIds.h"
 #include "framework/View.h"
 #include "resources/resource.h"
 
@@ -65,12 +66,12 @@ TEST_F(MainFrameTest, HelpContentsOnBothScreens)
 {
     EXPECT_EQ(app.CdRoot + "\\", cd.Path());
     EXPECT_EQ(HelpItemState(ID_HELP_CONTENTS) & MF_GRAYED, 0u);
-    EXPECT_EQ(HelpItemState(57664) & MF_GRAYED, 0u);
+    EXPECT_EQ(HelpItemState(ID_APP_ABOUT) & MF_GRAYED, 0u);
 
     ASSERT_TRUE(frame->SwitchScreen(Screen::Program));
     PumpMessages();
     EXPECT_EQ(HelpItemState(ID_HELP_CONTENTS) & MF_GRAYED, 0u);
-    EXPECT_EQ(HelpItemState(57664) & MF_GRAYED, 0u);
+    EXPECT_EQ(HelpItemState(ID_APP_ABOUT) & MF_GRAYED, 0u);
 
     ASSERT_TRUE(frame->SwitchScreen(Screen::Catalog));
     EXPECT_EQ(HelpItemState(ID_HELP_CONTENTS) & MF_GRAYED, 0u);
@@ -99,8 +100,8 @@ TEST_F(MainFrameTest, SwitchingSwapsTheViewsAndTheirIds)
     CView* program = frame->GetActiveView();
     EXPECT_EQ(frame->ViewOf(Screen::Program), program);
     EXPECT_EQ(frame->ViewOf(Screen::Catalog), catalog);
-    EXPECT_EQ(program->GetDlgCtrlID(), 59648);
-    EXPECT_EQ(catalog->GetDlgCtrlID(), 59649);
+    EXPECT_EQ(program->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(catalog->GetDlgCtrlID(), IDW_PROGRAM_VIEW);
     EXPECT_TRUE(program->IsWindowVisible());
     EXPECT_FALSE(catalog->IsWindowVisible());
     EXPECT_NE(program->GetDocument(), nullptr);
@@ -116,8 +117,8 @@ TEST_F(MainFrameTest, SwitchingSwapsTheViewsAndTheirIds)
 
     ASSERT_TRUE(frame->SwitchScreen(Screen::Catalog));
     EXPECT_EQ(frame->GetActiveView(), catalog);
-    EXPECT_EQ(catalog->GetDlgCtrlID(), 59648);
-    EXPECT_EQ(program->GetDlgCtrlID(), 59649);
+    EXPECT_EQ(catalog->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(program->GetDlgCtrlID(), IDW_PROGRAM_VIEW);
     EXPECT_NE(catalog->GetDocument(), nullptr);
     EXPECT_EQ(program->GetDocument(), nullptr);
     ASSERT_TRUE(frame->SwitchScreen(Screen::Program));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/HostPath.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -140,27 +141,27 @@ TEST(MessageTexts, FrenchAndSpanishOwnTextsAreWrittenWithTheirAccentsInTheAnsiCo
         unsigned id;
         const char* piece;
     } pieces[] = {
-        {3000, "n'est pas affich\xe9" "e"},
-        {3003, "contient d\xe9j\xe0 des fichiers"},
-        {3003, "mis de c\xf4t\xe9 jusqu'\xe0 la fin"},
-        {3003, "tel qu'il \xe9tait si la copie est annul\xe9" "e ou \xe9" "choue"},
-        {3008, "o\xf9 les fichiers du programme se m\xea" "leraient \xe0 d'autres"},
-        {3009, "le r\xe9pertoire de Windows"},
-        {3013, "n'a pas pu \xeatre copi\xe9 : %2"},
-        {3019, "n'a pas pu \xeatre lanc\xe9 : %2"},
-        {3020, "Ex\xe9" "cuter"},
-        {3030, "un p\xe9riph\xe9rique"},
-        {4003, "Reemplazar\xed" "a %3 de ellos"},
-        {4003, "\n\xbfReemplazarlos? "},
-        {4005, "como m\xe1ximo: elija una m\xe1s corta"},
-        {4008, "es la ra\xedz de una unidad"},
-        {4017, "\xbf" "est\xe1 el CD en la unidad? Sin \xe9l,"},
-        {4033, "\n\n\xbf" "Borrar la entrada,"},
-        {4041, "estar vac\xedo, contener un signo igual o un salto de l\xedn" "ea"},
-        {4060, "Configuraci\xf3n"},
-        {4075, "P\xe1gina web"},
-        {3101, "n'est pas pr\xeat : le CD \xab %2 \xbb"},
-        {4101, "no est\xe1 preparada"},
+        {IDS_TEXT_CUT_NOTE + 1000, "n'est pas affich\xe9" "e"},
+        {IDS_REPLACE_QUESTION + 1000, "contient d\xe9j\xe0 des fichiers"},
+        {IDS_REPLACE_QUESTION + 1000, "mis de c\xf4t\xe9 jusqu'\xe0 la fin"},
+        {IDS_REPLACE_QUESTION + 1000, "tel qu'il \xe9tait si la copie est annul\xe9" "e ou \xe9" "choue"},
+        {IDS_DESTINATION_ROOT + 1000, "o\xf9 les fichiers du programme se m\xea" "leraient \xe0 d'autres"},
+        {IDS_DESTINATION_WINDOWS + 1000, "le r\xe9pertoire de Windows"},
+        {IDS_COPY_FAILED + 1000, "n'a pas pu \xeatre copi\xe9 : %2"},
+        {IDS_START_FAILED + 1000, "n'a pas pu \xeatre lanc\xe9 : %2"},
+        {IDS_RUN_FAILED_CAPTION + 1000, "Ex\xe9" "cuter"},
+        {IDS_DESTINATION_DEVICE + 1000, "un p\xe9riph\xe9rique"},
+        {IDS_REPLACE_QUESTION + 2000, "Reemplazar\xed" "a %3 de ellos"},
+        {IDS_REPLACE_QUESTION + 2000, "\n\xbfReemplazarlos? "},
+        {IDS_DESTINATION_TOO_LONG + 2000, "como m\xe1ximo: elija una m\xe1s corta"},
+        {IDS_DESTINATION_ROOT + 2000, "es la ra\xedz de una unidad"},
+        {IDS_DELETE_WITHOUT_CD + 2000, "\xbf" "est\xe1 el CD en la unidad? Sin \xe9l,"},
+        {IDS_DELETE_REFUSED + 2000, "\n\n\xbf" "Borrar la entrada,"},
+        {IDS_NAME_NOT_STORABLE + 2000, "estar vac\xedo, contener un signo igual o un salto de l\xedn" "ea"},
+        {IDS_SETUP_FAILED_CAPTION + 2000, "Configuraci\xf3n"},
+        {IDS_BUTTON_WEB_PAGE + 2000, "P\xe1gina web"},
+        {IDS_CD_NOT_READY + 1000, "n'est pas pr\xeat : le CD \xab %2 \xbb"},
+        {IDS_CD_NOT_READY + 2000, "no est\xe1 preparada"},
     };
     for (const auto& p : pieces)
         EXPECT_NE(text(p.id).find(p.piece), std::string::npos) << p.id << ": " << text(p.id);

@@ -3,6 +3,7 @@
 #include "app/WorkingDirectory.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
+#include "framework/FrameworkIds.h"
 #include "framework/Resources.h"
 
 namespace {
@@ -62,6 +63,24 @@ TEST_P(MessageLanguageBlock, MessagesAndOwnTextsComeFromTheBlockOfTheLanguage)
     EXPECT_FALSE(LoadOwnText(IDS_TEXT_CUT_NOTE).empty());
 }
 
+// These texts are the same words in every language, so a catalog's language
+// cannot lose them or leave one of them empty.
+TEST_P(MessageLanguageBlock, TextsOfNoLanguageReadTheSameInEach)
+{
+    InLanguage language(GetParam().language);
+    const struct {
+        unsigned id;
+        const char* text;
+    } texts[] = {
+        {IDS_NO_BROWSER, "You need to have a browser installed on your system to view this web page."},
+        {IDS_NO_BROWSER_CAPTION, "Browser Launch"},
+        {IDS_MANUAL_UNREADABLE_CAPTION, "Error Loading Manual"},
+        {IDS_DESCRIPTION_UNREADABLE_CAPTION, "Error Loading Diz"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(LoadOwnText(t.id), t.text) << t.id;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MessageLanguageBlock,
                          testing::Values(LanguageCase{MessageLanguage::English, 2},
                                          LanguageCase{MessageLanguage::French, 3},
@@ -72,20 +91,20 @@ INSTANTIATE_TEST_SUITE_P(Languages, MessageLanguageBlock,
 TEST(MessageLanguageBlock, AsAlwaysUntilALanguageIsChosen)
 {
     EXPECT_EQ(SelectedMessageLanguage(), MessageLanguage::Unnamed);
-    EXPECT_EQ(LoadMessage(406), "Copiar en el disco duro ");
+    EXPECT_EQ(LoadMessage(IDS_COPY_TO_HARD_DISK), "Copiar en el disco duro ");
     EXPECT_EQ(LoadOwnText(IDS_TEXT_CUT_NOTE), LoadStringResource(IDS_TEXT_CUT_NOTE));
     {
         InLanguage french(MessageLanguage::French);
-        EXPECT_EQ(LoadMessage(406), "\nCopier sur le disque dur\n");
+        EXPECT_EQ(LoadMessage(IDS_COPY_TO_HARD_DISK), "\nCopier sur le disque dur\n");
         EXPECT_EQ(LoadOwnText(IDS_TEXT_ERROR_NUMBER), "erreur ");
     }
-    EXPECT_EQ(LoadMessage(403), "Ejecutable bajo DOS");
+    EXPECT_EQ(LoadMessage(IDS_DOS_WARNING_CAPTION), "Ejecutable bajo DOS");
 }
 
 TEST(FrameworkStrings, DocumentStringAndApplicationTitle)
 {
-    EXPECT_EQ(LoadStringResource(2), "Vorne Software\nVorne\nVorne Document\n\n\nVorne.Document\nVorne Document");
-    EXPECT_EQ(LoadStringResource(57344), "Install Windows Application");
+    EXPECT_EQ(LoadStringResource(IDR_MAINFRAME), "Vorne Software\nVorne\nVorne Document\n\n\nVorne.Document\nVorne Document");
+    EXPECT_EQ(LoadStringResource(AFX_IDS_APP_TITLE), "Install Windows Application");
 }
 
 TEST(CdRoot, DropsOneTrailingBackslash)

@@ -7,6 +7,7 @@
 
 #include "common/TempFolder.h"
 #include "driver/ScreenCd.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ const char kCatalog[] =
     "B Before,VTBEFORE,B,,A.TXT,,WIN32,10,yes,,,,,,winntrun,,B.EXE\r\n";
 enum Row { Alpha, Before };
 
-constexpr int kCopy = 1001;
 const char kCopyDialog[] = "Copy program to hard disk";
 const char kCopied[] = "Copiar en el disco duro ";
 const char kDeleteCaption[] = "Delete Game";
@@ -69,7 +69,7 @@ protected:
     // report.
     void CopyAlphaToItsDefault()
     {
-        PressButton(Button(kCopy));
+        PressButton(Button(IDC_COPY));
         HWND dialog = program->WaitForDialogTitled(kCopyDialog);
         ASSERT_NE(dialog, nullptr);
         PressButton(FindButton(dialog, "OK"));
@@ -125,7 +125,7 @@ TEST_F(RestrictedUser, CopyAndDeleteAreRecordedInTheUsersVirtualStoreCopy)
     ASSERT_TRUE(GoBack(s));
     ASSERT_TRUE(OpenProgram(*program, s, Alpha));
     ExpectFaces("rhd", "del");
-    PressButton(Button(kCopy));
+    PressButton(Button(IDC_COPY));
     HWND question = program->WaitForDialogTitled(kDeleteCaption);
     ASSERT_NE(question, nullptr);
     PressButton(FindButton(question, "OK"));

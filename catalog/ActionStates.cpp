@@ -1,4 +1,4 @@
-#include "screens/ActionStates.h"
+#include "catalog/ActionStates.h"
 
 ActionStates EnabledActions(const ProgramRecord& program)
 {

@@ -1,10 +1,8 @@
 #pragma once
-#include <windows.h>
-
-#include "screens/ScreenLayout.h"
 
 // Where the screens put their pictures and controls. The CD's pictures are
-// made for these numbers, so the CD checker reads them from here too.
+// made for these numbers, so the CD checker reads them from here too; plain
+// numbers and names, so that it needs no window code to read them.
 
 // The background pictures, relative to the CD root, and the size the
 // placements below are made for.
@@ -12,6 +10,14 @@ constexpr char kCatalogScreenPicture[] = "images\\screen1.bmp";
 constexpr char kProgramScreenPicture[] = "images\\screen2.bmp";
 constexpr int kScreenPictureWidth = 640;
 constexpr int kScreenPictureHeight = 480;
+
+// A control's place relative to the picture's top-left corner.
+struct Placement {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
 // The button image prefixes (CPictureButton::LoadImages).
 constexpr char kInstallFaces[] = "ins";
@@ -39,9 +45,6 @@ constexpr Placement kSetupButton = {393, 162, 200, 43};
 constexpr Placement kManualButton = {393, 205, 200, 43};
 constexpr Placement kDescription = {165, 275, 421, 122};
 constexpr Placement kScreenshot = {44, 35, 340, 215};
-
-constexpr DWORD kDescriptionStyle =
-    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY;
 
 // Every set of button faces the screens show, with the button it is shown on.
 struct ButtonFaceSet {
