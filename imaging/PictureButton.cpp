@@ -9,8 +9,6 @@
 
 namespace {
 
-// The file names of all the CD's button pictures start with this.
-const char kFacePrefix[] = "spa";
 // The focus rectangle lies this far inside the button's edges.
 constexpr int kFocusInset = 4;
 
@@ -51,11 +49,6 @@ CDibImage& StoredFace(const std::string& fullPath)
 }
 
 }  // namespace
-
-std::string ButtonFacePath(const char* prefix, char face)
-{
-    return std::string("IMAGES\\") + kFacePrefix + prefix + face + ".BMP";
-}
 
 void ReadFacesAhead(const char* prefix, const char* faces)
 {

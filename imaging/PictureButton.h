@@ -3,13 +3,8 @@
 #include <string>
 
 #include "framework/Button.h"
+#include "imaging/ButtonFaces.h"
 #include "imaging/DibImage.h"
-
-// The faces of a button, as the CD holds them.
-constexpr char kButtonFaces[] = {'U', 'D', 'X'};
-
-// IMAGES\spa<prefix><face>.BMP, relative to the CD root.
-std::string ButtonFacePath(const char* prefix, char face);
 
 // Each face file is read once in a run, by the first button that draws it
 // or ahead of need, and kept: a drive that takes a tenth of a second per

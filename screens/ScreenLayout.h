@@ -1,17 +1,11 @@
 #pragma once
 #include <windows.h>
 
+#include "screens/ScreenPlaces.h"
+
 // Both screens centre their background picture in the client area on each
 // axis where the picture is smaller, and place every control at a fixed
 // offset from the picture's top-left corner.
-
-// A control's place relative to the picture's top-left corner.
-struct Placement {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // The picture's top-left corner in the client area.
 POINT PictureOrigin(int pictureWidth, int pictureHeight, int clientWidth, int clientHeight);
