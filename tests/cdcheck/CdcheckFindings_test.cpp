@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BothCheckers.h"
 #include "CdcheckRun.h"
 #include "common/BmpFile.h"
 #include "common/DriveMapping.h"
@@ -452,6 +453,18 @@ TEST_P(CdcheckFinds, TheFindingOfItsFixture)
     }
 }
 
+// The program built for Linux and macOS finds the same on every fixture, in
+// the same lines, with the same exit code.
+TEST_P(CdcheckFinds, TheSameFromTheNativeProgram)
+{
+    const FindingCase& c = GetParam();
+    FixtureCd cd;
+    c.spoil(cd);
+    if (!cd.m_header.empty())
+        cd.WriteCatalog();
+    ExpectBothCheckersAgree(cd.Root().substr(0, cd.Root().size() - 1), cd.Outside().substr(0, cd.Outside().size() - 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CdcheckFinds, testing::ValuesIn(FindingCases()),
                          [](const testing::TestParamInfo<FindingCase>& info) { return info.param.name; });
 
@@ -467,6 +480,14 @@ TEST(CdcheckSampleCd, GivesNoFinding)
     std::vector<ReadFinding> findings;
     ASSERT_TRUE(ReadFindings(json.output, findings)) << json.output;
     EXPECT_TRUE(findings.empty()) << json.output;
+}
+
+TEST(CdcheckSampleCd, TheSameFromTheNativeProgram)
+{
+    const std::string sample = PathFromEnvironment("SAMPLE_CD");
+    ASSERT_FALSE(sample.empty());
+    TempFolder scratch;
+    ExpectBothCheckersAgree(sample, scratch.Path().substr(0, scratch.Path().size() - 1));
 }
 
 struct ExitCase {
