@@ -1,0 +1,61 @@
+// The tables that the native cdcheck measures description lines and
+// compares names by, against what this system's own functions give, as
+// cdcheck.exe asks them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/TextLines.h"
+#include "cdcheck/DescriptionBox.h"
+#include "cdcheck/SystemFont.h"
+#include "common/HostPath.h"
+#include "common/TempFolder.h"
+
+namespace {
+
+TEST(SystemFontTable, HoldsWhatTheSystemMeasures)
+{
+    DescriptionBox box;
+    EXPECT_EQ(TableTextWidth(), box.TextWidth());
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(kSystemFontWidths[byte], box.LineWidth(one));
+        std::string capital = one;
+        ::CharUpperBuffA(&capital[0], 1);
+        EXPECT_EQ(TableFolded(one), capital);
+    }
+}
+
+// The System font is a raster font without kerning, so a line is as wide
+// as its characters together: the fixtures' descriptions, the sample CD's,
+// every character side by side, and the pairs a kerned font moves closer.
+TEST(SystemFontTable, LineIsAsWideAsItsCharacters)
+{
+    std::vector<std::string> lines = {"Alpha is a game.", "It has rules.", "Beta is another.", std::string(90, 'W'),
+                                      "AV To WA LT Yo ff fi Te P. y, \"A\" L'", "Caf\xE9 \x80 \xC0\xFF \x93quoted\x94"};
+    std::string all;
+    for (int byte = 0x20; byte < 0x100; ++byte)
+        all += static_cast<char>(byte);
+    lines.push_back(all);
+    const std::string data = PathFromEnvironment("SAMPLE_CD") + "\\SHARE\\DATA\\";
+    for (const std::string& name : NamesIn(data)) {
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".TXT") != 0)
+            continue;
+        const std::string text = TextLinesFromBytes(ReadFileAt(data + name));
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = text.find("\r\n", start);
+            lines.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+    }
+    ASSERT_GT(lines.size(), 20u) << "the sample CD's descriptions are missing from " << data;
+    DescriptionBox box;
+    for (const std::string& line : lines)
+        EXPECT_EQ(TableLineWidth(line), box.LineWidth(line)) << line;
+}
+
+}  // namespace
