@@ -333,7 +333,7 @@ std::string PosixFiles::Folded(const std::string& name) const { return TableFold
 
 int PosixFiles::CompareNames(const std::string& a, const std::string& b) const
 {
-    return TableFolded(a).compare(TableFolded(b));
+    return TableNameKey(a).compare(TableNameKey(b));
 }
 
 namespace {

@@ -9,8 +9,8 @@
 // "." and ".." taken away and trailing dots and blanks cut as Windows cuts
 // them, and each part is found in its folder's listing in any case, an
 // exact name first. Unix names are UTF-8 and are shown in the ANSI code
-// page (Windows-1252) where it holds them. Names are compared by the ANSI
-// capitals of cdcheck/SystemFont.cpp.
+// page (Windows-1252) where it holds them. File names are compared by the
+// ANSI capitals of cdcheck/SystemFont.cpp, program names by its name keys.
 class PosixFiles : public CdFiles {
 public:
     bool List(const std::string& folder, std::vector<FolderEntry>& entries) const override;

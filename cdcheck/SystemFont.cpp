@@ -1,13 +1,24 @@
 #include "cdcheck/SystemFont.h"
 
 // Measured once under Wine 8 (Debian), in the English ANSI code page, by
-// tests/tools/SystemFontTable.cpp through cdcheck's own DescriptionBox and
-// CharUpperBuffA; tests/cdcheck/SystemFontTable_test.cpp checks them against
+// tests/tools/SystemFontTable.cpp through cdcheck's own DescriptionBox,
+// CharUpperBuffA and lstrcmpiA; tests/cdcheck/SystemFontTable_test.cpp checks them against
 // Wine on every run. On a real Windows cdcheck.exe measures its own system's
 // font instead, which may differ from these.
 namespace {
 
 constexpr int kDescriptionTextWidth = 400;
+
+// The bytes that lstrcmpiA takes for other text than their capital; every
+// other byte is its capital.
+struct NameKey {
+    unsigned char byte;
+    const char* key;
+};
+constexpr NameKey kNameKeys[] = {
+    {0x88, "^"}, {0x8C, "OE"}, {0x9C, "OE"}, {0xAD, ""}, {0xC6, "AE"},
+    {0xDE, "TH"}, {0xDF, "SS"}, {0xE6, "AE"}, {0xFE, "TH"},
+};
 
 }  // namespace
 
@@ -65,4 +76,21 @@ std::string TableFolded(const std::string& name)
     for (char& c : folded)
         c = static_cast<char>(kAnsiCapitals[static_cast<unsigned char>(c)]);
     return folded;
+}
+
+std::string TableNameKey(const std::string& name)
+{
+    std::string key;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const NameKey* own = nullptr;
+        for (const NameKey& entry : kNameKeys)
+            if (entry.byte == byte)
+                own = &entry;
+        if (own)
+            key += own->key;
+        else
+            key += static_cast<char>(kAnsiCapitals[byte]);
+    }
+    return key;
 }

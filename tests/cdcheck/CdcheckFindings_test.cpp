@@ -267,6 +267,18 @@ std::vector<FindingCase> FindingCases()
         {"Utf8Name", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "Caf\xC3\xA9"; },
          {{"warning", "utf8-text", kCatalog, 3}}},
         {"AnsiNameIsFine", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "Caf\xE9"; }, {}},
+        // Windows' comparison writes a ligature out, and leaves a soft hyphen out.
+        {"DuplicateNameThroughALigature",
+         [](FixtureCd& cd) { cd.m_alpha[kName - 1] = "AEsop"; cd.m_beta[kName - 1] = "\xC6so\xADp"; },
+         {{"error", "duplicate-name", kCatalog, 3}}, "line 2"},
+        // An ANSI name in the catalog finds its file in any case.
+        {"AnsiFileName",
+         [](FixtureCd& cd) {
+             cd.m_beta[kDescription - 1] = "CAF\xC9.TXT";
+             cd.Remove("COLL\\DATA\\BETA.TXT");
+             cd.Write("COLL\\DATA\\Caf\xE9.txt", "\xC9t\xE9\r\n");
+         },
+         {}},
         {"OsKeywordInAnotherField",
          [](FixtureCd& cd) { cd.m_alpha[kWin95Field - 1] = "winntrun"; cd.m_alpha[kWinNtField - 1] = ""; },
          {{"warning", "misplaced-os-keyword", kCatalog, 2}}, "field 14"},

@@ -30,6 +30,31 @@ TEST(SystemFontTable, HoldsWhatTheSystemMeasures)
     }
 }
 
+// Two program names are the same to the table exactly where lstrcmpiA
+// finds them the same: every byte against every other, each with the
+// letters around it, and the ligatures against their letters.
+TEST(SystemFontTable, NamesTheSameAsTheSystemDoes)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const std::string one(1, static_cast<char>(byte));
+        for (int other = 1; other < 256; ++other) {
+            const std::string two(1, static_cast<char>(other));
+            ASSERT_EQ(TableNameKey(one) == TableNameKey(two), ::lstrcmpiA(one.c_str(), two.c_str()) == 0) << other;
+        }
+        EXPECT_EQ(TableNameKey("a" + one + "b") == TableNameKey("ab"),
+                  ::lstrcmpiA(("a" + one + "b").c_str(), "ab") == 0);
+        const std::string key = TableNameKey(one);
+        EXPECT_EQ(::lstrcmpiA(one.c_str(), key.c_str()), 0) << key;
+    }
+    for (const char* pair : {"Stra\xDF" "e|STRASSE", "\xC6sop|aesop", "Man\x9Cuvre|MANOEUVRE", "Co\xADop|coop"}) {
+        const std::string names = pair;
+        const std::string a = names.substr(0, names.find('|')), b = names.substr(names.find('|') + 1);
+        EXPECT_EQ(TableNameKey(a), TableNameKey(b)) << names;
+        EXPECT_EQ(::lstrcmpiA(a.c_str(), b.c_str()), 0) << names;
+    }
+}
+
 // The System font is a raster font without kerning, so a line is as wide
 // as its characters together: the fixtures' descriptions, the sample CD's,
 // every character side by side, and the pairs a kerned font moves closer.
