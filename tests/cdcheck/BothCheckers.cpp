@@ -148,4 +148,21 @@ void ExpectBothCheckersAgree(const std::string& root, const std::string& scratch
         EXPECT_EQ(native.lines, windows.lines);
         EXPECT_EQ(native.exitCode, windows.exitCode);
     }
+    // --write-sizes: each writes a file of its own, named FILE in the lines,
+    // and the two hold the same bytes. The native program runs in `scratch`.
+    SCOPED_TRACE("cdcheck --write-sizes FILE");
+    const std::string windowsFile = scratch + "\\windows.dat", nativeFile = "native.dat";
+    CheckerRun windows = RunWindowsChecker("--write-sizes \"" + windowsFile + "\"", root, scratch);
+    CheckerRun native = RunNativeChecker("--write-sizes " + nativeFile, root, scratch);
+    ASSERT_TRUE(windows.ran && native.ran);
+    for (std::string& line : windows.lines)
+        Replace(line, windowsFile, "FILE");
+    for (std::string& line : native.lines)
+        Replace(line, nativeFile, "FILE");
+    EXPECT_EQ(native.lines, windows.lines);
+    EXPECT_EQ(native.exitCode, windows.exitCode);
+    EXPECT_EQ(ReadFileAt(scratch + "\\" + nativeFile), ReadFileAt(windowsFile));
+    if (windows.exitCode == 0) {
+        EXPECT_NE(ReadFileAt(windowsFile), "<missing>");
+    }
 }

@@ -20,6 +20,6 @@ CheckerRun RunWindowsChecker(const std::string& options, const std::string& root
 CheckerRun RunNativeChecker(const std::string& options, const std::string& root, const std::string& scratch);
 
 // Runs both on the CD with each way of reporting (the findings as text,
-// as JSON, the errors alone, the sizes) and expects the same lines and
-// exit codes.
+// as JSON, the errors alone, the sizes, the catalog written with the real
+// sizes) and expects the same lines, exit codes and written catalogs.
 void ExpectBothCheckersAgree(const std::string& root, const std::string& scratch);
