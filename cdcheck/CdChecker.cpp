@@ -1,7 +1,5 @@
 #include "cdcheck/CdChecker.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -9,16 +7,12 @@
 #include "actions/CommandLines.h"
 #include "catalog/ActionStates.h"
 #include "catalog/TextFile.h"
+#include "catalog/TextLines.h"
 #include "cdcheck/CatalogCheck.h"
-#include "cdcheck/DescriptionBox.h"
+#include "cdcheck/CdFiles.h"
 #include "cdcheck/PictureVerdict.h"
 #include "cdcheck/RootFiles.h"
-#include "copies/FileList.h"
-#include "copies/TreeWork.h"
-#include "framework/File.h"
-#include "framework/FileSystem.h"
-#include "framework/Handle.h"
-#include "imaging/PictureButton.h"
+#include "imaging/ButtonFaces.h"
 #include "paths/Paths.h"
 #include "resources/Placements.h"
 
@@ -27,7 +21,9 @@ namespace {
 // A folder's real size may differ from its SizeBytes by this share.
 constexpr uint64_t kSizeTolerancePercent = 1;
 
-int CompareNamesAsWindows(const std::string& a, const std::string& b) { return ::lstrcmpiA(a.c_str(), b.c_str()); }
+int CompareNamesAsWindows(const std::string& a, const std::string& b) { return SystemCdFiles().CompareNames(a, b); }
+
+bool IsExistingFile(const std::string& path) { return SystemCdFiles().IsFile(path); }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -36,27 +32,17 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 bool Openable(const std::string& path) { return DeviceNameIn(path).empty(); }
 
 // A name as the system compares file names, ignoring case.
-std::string Folded(const std::string& name)
-{
-    std::string folded = name;
-    if (!folded.empty())
-        ::CharUpperBuffA(&folded[0], static_cast<DWORD>(folded.size()));
-    return folded;
-}
+std::string Folded(const std::string& name) { return SystemCdFiles().Folded(name); }
 
 // The names in one folder, "." and ".." left out; `folders` gets the
 // subfolders among them.
 std::vector<std::string> FolderEntries(const std::string& folder, std::vector<bool>& folders)
 {
     std::vector<std::pair<std::string, bool>> found;
-    CFindHandle search(folder + "\\*");
-    if (search.Valid()) {
-        do {
-            const std::string name = search.Entry().cFileName;
-            if (name != "." && name != "..")
-                found.emplace_back(name, (search.Entry().dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
-        } while (search.Next());
-    }
+    std::vector<FolderEntry> entries;
+    SystemCdFiles().List(folder, entries);
+    for (const FolderEntry& entry : entries)
+        found.emplace_back(entry.name, entry.isFolder);
     // By the name as the system compares it, then as it is written, so
     // that the report does not depend on the order of the listing.
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -93,12 +79,10 @@ std::string DiscSpelling(const std::string& root, const std::string& relative)
     for (size_t start = 0; start <= relative.size();) {
         const size_t end = std::min(relative.find('\\', start), relative.size());
         const std::string part = relative.substr(start, end - start);
-        if (!LooksUpAsItself(part))
+        std::string name;
+        if (!LooksUpAsItself(part) || !SystemCdFiles().FindName(path + "\\" + part, name))
             return spelt + relative.substr(start);
-        CFindHandle search(path + "\\" + part);
-        if (!search.Valid())
-            return spelt + relative.substr(start);
-        spelt += search.Entry().cFileName;
+        spelt += name;
         if (end < relative.size())
             spelt += '\\';
         path += "\\" + part;
@@ -107,17 +91,11 @@ std::string DiscSpelling(const std::string& root, const std::string& relative)
     return spelt;
 }
 
+// As the start program reads it: the text ends where a read fails.
 bool ReadCatalogBytes(const std::string& root, std::string& bytes)
 {
-    CStdioFile file;
-    if (!file.OpenForReading(JoinPath(root, kCatalogFile)))
-        return false;
-    try {
-        file.ReadToEnd(bytes);
-    } catch (const CFileException&) {
-        // As the start program does: the text ends where the read failed.
-    }
-    return true;
+    uint64_t length = 0;
+    return SystemCdFiles().Read(JoinPath(root, kCatalogFile), SIZE_MAX, bytes, length);
 }
 
 class CdChecker {
@@ -267,17 +245,13 @@ private:
         if (!IsExistingFile(FullPath(kStartProgramFile)))
             Add(Severity::Warning, "missing-start-program", kStartProgramFile, 0,
                 std::string("the start program is not in the CD root: copy it there, beside ") + kCatalogFile);
-        CFile autorun;
         std::string bytes;
-        if (!autorun.Open(FullPath(kAutorunFile), CFile::modeRead)) {
+        uint64_t length = 0;
+        if (!SystemCdFiles().Read(FullPath(kAutorunFile), SIZE_MAX, bytes, length)) {
             Add(Severity::Warning, "missing-autorun", kAutorunFile, 0,
                 std::string("there is no ") + kAutorunFile + ", so Windows does not start " + kStartProgramFile +
                     " when the CD is put in: add one with the lines [autorun] and open=" + kStartProgramFile);
         } else {
-            try {
-                autorun.ReadToEnd(bytes);
-            } catch (const CFileException&) {
-            }
             const AutorunCheck check = CheckAutorun(bytes);
             const std::string wanted = std::string("open=") + kStartProgramFile;
             if (check.verdict == AutorunCheck::OpensOther)
@@ -330,10 +304,9 @@ private:
 
     void CheckFolderSize(const std::string& folder, const ProgramRecord& record, int line)
     {
-        FileList files;
-        if (!CollectFiles(files, folder))
+        uint64_t real = 0;
+        if (!FolderBytes(SystemCdFiles(), folder, real))
             return;
-        const uint64_t real = files.TotalBytes();
         const uint64_t given = record.SizeBytes < 0 ? 0 : static_cast<uint64_t>(record.SizeBytes);
         const uint64_t difference = real > given ? real - given : given - real;
         if (difference * 100 > real * kSizeTolerancePercent)
@@ -345,13 +318,13 @@ private:
 
     void CheckDescriptionLines(const std::string& relative)
     {
-        std::string text;
-        if (!LoadTextLines(FullPath(relative), text))
+        // The part of the file the screen shows, without the note it adds.
+        std::string bytes;
+        uint64_t length = 0;
+        if (!SystemCdFiles().Read(FullPath(relative), kMostShownTextBytes, bytes, length))
             return;
-        const std::string cutNote = TextCutNote();
-        if (text.size() >= cutNote.size() && text.compare(text.size() - cutNote.size(), cutNote.size(), cutNote) == 0)
-            text.resize(text.size() - cutNote.size());
-        const DescriptionBox& box = Box();
+        const std::string text = TextLinesFromBytes(bytes);
+        const LineMeasure& box = Box();
         int number = 0;
         for (size_t start = 0; start < text.size();) {
             size_t end = text.find("\r\n", start);
@@ -367,10 +340,10 @@ private:
         }
     }
 
-    const DescriptionBox& Box()
+    const LineMeasure& Box()
     {
         if (!m_box)
-            m_box = std::make_unique<DescriptionBox>();
+            m_box = MakeLineMeasure();
         return *m_box;
     }
 
@@ -379,19 +352,14 @@ private:
     bool CheckPicture(const std::string& relative, const char* purpose, PictureVerdict* drawn = nullptr,
                       Severity severity = Severity::Error)
     {
-        CFile file;
-        if (!file.Open(FullPath(relative), CFile::modeRead)) {
+        std::string head;
+        uint64_t length = 0;
+        if (!SystemCdFiles().Read(FullPath(relative), kBmpHeadersBytes, head, length)) {
             Add(severity, "missing-picture", relative, 0,
                 std::string(purpose) + " is missing or cannot be read, so nothing is drawn there");
             return false;
         }
-        std::string head(kBmpHeadersBytes, '\0');
-        try {
-            head.resize(file.Read(&head[0], static_cast<UINT>(head.size())));
-        } catch (const CFileException&) {
-            head.clear();
-        }
-        PictureVerdict verdict = JudgePicture(head, file.GetLength());
+        PictureVerdict verdict = JudgePicture(head, static_cast<uint32_t>(length));
         if (verdict.refusal != DibRefusal::None) {
             Add(severity, "refused-picture", relative, 0,
                 std::string(purpose) + " is not drawn: " + verdict.reason);
@@ -426,7 +394,7 @@ private:
 
     std::string m_root;
     Findings m_findings;
-    std::unique_ptr<DescriptionBox> m_box;  // made for the first description
+    std::unique_ptr<LineMeasure> m_box;  // made for the first description
 };
 
 }  // namespace
@@ -447,11 +415,8 @@ bool MeasureSizes(const std::string& root, std::string& catalogBytes, std::vecto
         size.sizeBytes = record.SizeBytes;
         const std::string folder = CdProgramFolder(root, collection, record.Folder);
         size.folder = DiscSpelling(root, folder.substr(std::min(folder.size(), root.size() + 1)));
-        FileList files;
-        if (Openable(collection) && Openable(record.Folder) && CollectFiles(files, folder)) {
+        if (Openable(collection) && Openable(record.Folder) && FolderBytes(SystemCdFiles(), folder, size.realBytes))
             size.measured = true;
-            size.realBytes = files.TotalBytes();
-        }
         sizes.push_back(size);
     };
     for (size_t i = 0; i < check.catalog.Programs.size(); ++i)

@@ -86,6 +86,8 @@ std::string JsonString(const std::string& text)
     return out;
 }
 
+unsigned AnsiCharacter(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte; }
+
 std::string FindingsJson(const std::string& root, const Findings& findings)
 {
     std::string json = "{\"root\": " + JsonString(root) +

@@ -33,6 +33,10 @@ std::string FindingLine(const Finding& finding);
 // character there, so the output is plain ASCII.
 std::string JsonString(const std::string& text);
 
+// The Unicode character of a byte of the ANSI code page (1252), as
+// JsonString writes it.
+unsigned AnsiCharacter(unsigned char byte);
+
 // {"root": ..., "errors": N, "warnings": N, "findings": [{"severity",
 // "kind", "file", "line" (only when there is one), "message"}, ...]}
 std::string FindingsJson(const std::string& root, const Findings& findings);

@@ -6,12 +6,9 @@
 
 #include "framework/File.h"
 #include "framework/SystemVersion.h"
-#include "paths/Paths.h"
 
 namespace {
 
-// The file names of all the CD's button pictures start with this.
-const char kFacePrefix[] = "spa";
 // The focus rectangle lies this far inside the button's edges.
 constexpr int kFocusInset = 4;
 
@@ -44,16 +41,6 @@ CDibImage& StoredFace(const std::string& fullPath)
 }
 
 }  // namespace
-
-std::string ButtonFaceFile(const char* prefix, char face)
-{
-    return std::string("IMAGES\\") + kFacePrefix + prefix + face + ".BMP";
-}
-
-std::string ButtonFacePath(const std::string& cdRoot, const char* prefix, char face)
-{
-    return JoinPath(cdRoot, ButtonFaceFile(prefix, face));
-}
 
 void ReadFacesAhead(const std::string& cdRoot, const char* prefix, const char* faces)
 {

@@ -3,16 +3,8 @@
 #include <string>
 
 #include "framework/Button.h"
+#include "imaging/ButtonFaces.h"
 #include "imaging/DibImage.h"
-
-// The faces of a button, as the CD holds them.
-constexpr char kButtonFaces[] = {'U', 'D', 'X'};
-
-// A face's file below the CD root: IMAGES\spa<prefix><face>.BMP.
-std::string ButtonFaceFile(const char* prefix, char face);
-// The full path of that file on the CD whose root is `cdRoot` (D: for a
-// drive's root, D:\CDROM for a folder).
-std::string ButtonFacePath(const std::string& cdRoot, const char* prefix, char face);
 
 // Each face file is read once in a run, by the first button that draws it
 // or ahead of need, and kept: a drive that takes a tenth of a second per

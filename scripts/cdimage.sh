@@ -1,7 +1,9 @@
 #!/bin/bash
 # Makes a CD image of a CD folder: cdimage.sh CD-FOLDER IMAGE.iso [--label LABEL]
 #
-# Checks the folder with cdcheck.exe under Wine first and stops on errors.
+# Checks the folder with cdcheck first and stops on errors: the one built for
+# this system (build/host/cdcheck, made by scripts/host.sh), which needs no
+# Wine, or with CDCHECK_EXE=path/to/cdcheck.exe that one under Wine.
 # The image is ISO 9660 with Joliet names (what Windows shows), without Rock
 # Ridge, so every file is read-only on the disc. The volume label is the
 # catalog's title unless --label gives one, made of ISO 9660's d-characters.
@@ -49,12 +51,17 @@ trap 'rm -rf "$work"' EXIT
 
 # 1. The check. Its report is collected first: Wine passes a console
 # program's output on after the program has ended.
-cdcheck=${CDCHECK_EXE:-$root/build/win32/cdcheck.exe}
-[ -f "$cdcheck" ] || { echo "cdimage: $cdcheck is missing: build it with scripts/build.sh" >&2; exit 2; }
-export WINEDEBUG=${WINEDEBUG:--all}
-windows_folder=$(winepath -w "$folder" 2>/dev/null)
 check_status=0
-wine "$cdcheck" "$windows_folder" </dev/null >"$work/check.txt" 2>&1 || check_status=$?
+if [ -n "${CDCHECK_EXE:-}" ]; then
+  [ -f "$CDCHECK_EXE" ] || { echo "cdimage: $CDCHECK_EXE is missing: build it with scripts/build.sh" >&2; exit 2; }
+  export WINEDEBUG=${WINEDEBUG:--all}
+  windows_folder=$(winepath -w "$folder" 2>/dev/null)
+  wine "$CDCHECK_EXE" "$windows_folder" </dev/null >"$work/check.txt" 2>&1 || check_status=$?
+else
+  cdcheck=$root/build/host/cdcheck
+  [ -x "$cdcheck" ] || { echo "cdimage: $cdcheck is missing: build it with scripts/host.sh" >&2; exit 2; }
+  "$cdcheck" "$folder" </dev/null >"$work/check.txt" 2>&1 || check_status=$?
+fi
 if [ "$check_status" -ne 0 ]; then
   tr -d '\r' <"$work/check.txt" >&2
   echo "cdimage: cdcheck found errors in $folder (exit code $check_status): no image written" >&2

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BothCheckers.h"
 #include "CdcheckRun.h"
 #include "common/BmpFile.h"
 #include "common/DriveMapping.h"
@@ -266,6 +267,18 @@ std::vector<FindingCase> FindingCases()
         {"Utf8Name", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "Caf\xC3\xA9"; },
          {{"warning", "utf8-text", kCatalog, 3}}},
         {"AnsiNameIsFine", [](FixtureCd& cd) { cd.m_beta[kName - 1] = "Caf\xE9"; }, {}},
+        // Windows' comparison writes a ligature out, and leaves a soft hyphen out.
+        {"DuplicateNameThroughALigature",
+         [](FixtureCd& cd) { cd.m_alpha[kName - 1] = "AEsop"; cd.m_beta[kName - 1] = "\xC6so\xADp"; },
+         {{"error", "duplicate-name", kCatalog, 3}}, "line 2"},
+        // An ANSI name in the catalog finds its file in any case.
+        {"AnsiFileName",
+         [](FixtureCd& cd) {
+             cd.m_beta[kDescription - 1] = "CAF\xC9.TXT";
+             cd.Remove("COLL\\DATA\\BETA.TXT");
+             cd.Write("COLL\\DATA\\Caf\xE9.txt", "\xC9t\xE9\r\n");
+         },
+         {}},
         {"OsKeywordInAnotherField",
          [](FixtureCd& cd) { cd.m_alpha[kWin95Field - 1] = "winntrun"; cd.m_alpha[kWinNtField - 1] = ""; },
          {{"warning", "misplaced-os-keyword", kCatalog, 2}}, "field 14"},
@@ -452,6 +465,18 @@ TEST_P(CdcheckFinds, TheFindingOfItsFixture)
     }
 }
 
+// The program built for Linux and macOS finds the same on every fixture, in
+// the same lines, with the same exit code.
+TEST_P(CdcheckFinds, TheSameFromTheNativeProgram)
+{
+    const FindingCase& c = GetParam();
+    FixtureCd cd;
+    c.spoil(cd);
+    if (!cd.m_header.empty())
+        cd.WriteCatalog();
+    ExpectBothCheckersAgree(cd.Root().substr(0, cd.Root().size() - 1), cd.Outside().substr(0, cd.Outside().size() - 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CdcheckFinds, testing::ValuesIn(FindingCases()),
                          [](const testing::TestParamInfo<FindingCase>& info) { return info.param.name; });
 
@@ -467,6 +492,14 @@ TEST(CdcheckSampleCd, GivesNoFinding)
     std::vector<ReadFinding> findings;
     ASSERT_TRUE(ReadFindings(json.output, findings)) << json.output;
     EXPECT_TRUE(findings.empty()) << json.output;
+}
+
+TEST(CdcheckSampleCd, TheSameFromTheNativeProgram)
+{
+    const std::string sample = PathFromEnvironment("SAMPLE_CD");
+    ASSERT_FALSE(sample.empty());
+    TempFolder scratch;
+    ExpectBothCheckersAgree(sample, scratch.Path().substr(0, scratch.Path().size() - 1));
 }
 
 struct ExitCase {

@@ -2,7 +2,8 @@
 # The image that scripts/cdimage.sh makes, read back with xorriso: every file
 # under its Joliet name and its ISO 9660 name, byte for byte, the label, the
 # AUTORUN.INF it adds; and the cases where it stops or keeps the CD's own.
-# Usage: cdimage_test.sh SAMPLE-CD-FOLDER (with CDCHECK_EXE and a Wine prefix).
+# Usage: cdimage_test.sh SAMPLE-CD-FOLDER: with CDCHECK_EXE and a Wine prefix it
+# checks with cdcheck.exe, without CDCHECK_EXE with the native cdcheck.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 sample=$(cd "$1" && pwd)
