@@ -43,12 +43,12 @@ namespace __gnu_cxx {
 void __verbose_terminate_handler() { std::abort(); }
 }
 
-// The library's strings come in its objects one type per object, every member
-// of the type in it (35 KB for the wide string). Instantiated here, each
-// member of a template is a section of its own, and the link keeps only the
-// members the programs use.
+// The library's string comes in its objects one type per object, every member
+// of the type in it. Instantiated here, each member of the template is a
+// section of its own, and the link keeps only the members the programs use.
+// The programs use no wide string: instantiating it too would keep 20 KB of
+// its unwind tables, which the link does not drop with the unused members.
 template class std::__cxx11::basic_string<char>;
-// template class std::__cxx11::basic_string<wchar_t>;
 
 // The library throws its own errors through these functions. Its versions
 // build std::logic_error and its kin, which keep their text in the old
