@@ -284,10 +284,10 @@ std::string KeptText(const RecoveredWork& done)
                    : done.keptBecause == RecoveredWork::KeptBecause::UnknownKind ? IDS_KEPT_UNKNOWN
                    : done.keptBecause == RecoveredWork::KeptBecause::FolderRefused ? IDS_KEPT_FOLDER_REFUSED
                                                                                    : IDS_KEPT_FOLDER_LINK;
-    std::string text = OwnText(IDS_JOURNAL_KEPT, {done.journal, OwnText(because, {done.Folder}), done.keptAs});
-    if (!done.ProgramName.empty() || !done.Folder.empty())
+    std::string text = OwnText(IDS_JOURNAL_KEPT, {done.journal, OwnText(because, {done.folder}), done.keptAs});
+    if (!done.programName.empty() || !done.folder.empty())
         text += OwnText(done.copy ? IDS_JOURNAL_KEPT_COPY : IDS_JOURNAL_KEPT_DELETE,
-                     {done.ProgramName, done.CatalogTitle, done.Folder});
+                     {done.programName, done.catalogTitle, done.folder});
     if (!done.keepFiles.empty())
         text += OwnText(IDS_KEEP_FILES_THERE, {Names(done.keepFiles)});
     return text;
@@ -295,7 +295,7 @@ std::string KeptText(const RecoveredWork& done)
 
 std::string WorkText(const RecoveredWork& done)
 {
-    std::vector<std::string> values = {done.ProgramName, done.CatalogTitle, done.Folder, std::to_string(done.putBack)};
+    std::vector<std::string> values = {done.programName, done.catalogTitle, done.folder, std::to_string(done.putBack)};
     std::string text;
     switch (done.kind) {
     case RecoveredWork::Kind::CopyTakenBack:
@@ -348,9 +348,9 @@ std::vector<RecoveredWork> RecoverInterruptedWork()
             continue;
         }
         JournalContents contents = ReadJournal(text);
-        done.CatalogTitle = contents.CatalogTitle;
-        done.ProgramName = contents.ProgramName;
-        done.Folder = contents.Folder;
+        done.catalogTitle = contents.CatalogTitle;
+        done.programName = contents.ProgramName;
+        done.folder = contents.Folder;
         done.copy = contents.seemsToBe != JournalContents::Delete;
         done.unreadLines = contents.UnreadLines;
         WorkFolder folder(contents.Folder);

@@ -18,9 +18,9 @@ struct RecoveredWork {
 
     Kind kind = Kind::JournalKept;
     std::string journal;  // the journal's file, which goes once the user has seen what was done
-    std::string CatalogTitle;
-    std::string ProgramName;
-    std::string Folder;
+    std::string catalogTitle;
+    std::string programName;
+    std::string folder;
     bool copy = true;                         // a copy's journal, not a delete's
     size_t putBack = 0;                       // replaced files back as they were, by every start
     std::vector<SetAside> notPutBack;         // replaced files still under their other names

@@ -100,7 +100,7 @@ TEST_F(JournalTest, WorkUnderWayIsLeftAloneAndWorkLeftBehindIsTakenBack)
     std::vector<RecoveredWork> recovered = RecoverInterruptedWork();
     ASSERT_EQ(recovered.size(), 1u);
     EXPECT_EQ(recovered[0].kind, RecoveredWork::Kind::CopyTakenBack);
-    EXPECT_EQ(recovered[0].ProgramName, "Game");
+    EXPECT_EQ(recovered[0].programName, "Game");
     EXPECT_EQ(recovered[0].putBack, 1u);
     EXPECT_EQ(ReadFileAt(target), "the user's");
     EXPECT_FALSE(FileExists(aside));
