@@ -31,8 +31,11 @@ macro(ship_program target)
   target_link_options(${target} PRIVATE ${SHIPPED_PROGRAM_LINK_OPTIONS} -nodefaultlibs)
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/ShippedRuntime.cpp)
   set(CMAKE_CXX_STANDARD_LIBRARIES "${CRTDLL_LIBRARIES}")
-  # Run from swap when started from a CD or a network share.
+  # Each CIE of the unwind tables once (ld merges them only in ELF
+  # programs), then run from swap when started from a CD or a network share;
+  # the second step puts the checksum right for both.
   add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/MergeUnwindCies.py $<TARGET_FILE:${target}>
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/RunFromSwap.py $<TARGET_FILE:${target}>
     VERBATIM)
 endmacro()

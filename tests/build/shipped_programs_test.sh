@@ -33,7 +33,9 @@ for program in app/install_exe:install cdcheck/cdcheck_exe:cdcheck; do
   link=${link/-o ..\/$name.exe/-o $work\/$name.exe}
   link=$(printf '%s' "$link" | sed -e 's/-Wl,--out-implib,[^ ]*//')
   (cd "$folder" && eval "$link") || { fail "linking $name.exe again failed"; continue; }
-  # The build's own step after the link, which sets the run-from-swap flags.
+  # The build's own steps after the link, which merge the unwind tables'
+  # CIEs and set the run-from-swap flags.
+  python3 "$source/cmake/MergeUnwindCies.py" "$work/$name.exe" || { fail "merging the CIEs again failed"; continue; }
   python3 "$source/cmake/RunFromSwap.py" "$work/$name.exe" || { fail "setting the flags again failed"; continue; }
   cmp -s "$exe" "$work/$name.exe" || fail "$name.exe linked again differs: $(cmp "$exe" "$work/$name.exe")"
   size=$(stat -c %s "$exe")
