@@ -3,6 +3,14 @@
 // (the loader reads all of a program from the CD before its first screen).
 // ship_program (cmake/ShippedProgram.cmake) adds this file to both programs
 // and to nothing else.
+// The library declares its string type's members instantiated in the
+// library (an extern template), which would keep the members below from
+// bringing in the ones they call; -1 lifts that for the string alone (the
+// library's own switch for it), so this file makes every member the
+// programs need, and only those.
+#include <bits/c++config.h>
+#undef _GLIBCXX_EXTERN_TEMPLATE
+#define _GLIBCXX_EXTERN_TEMPLATE -1
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -44,11 +52,70 @@ void __verbose_terminate_handler() { std::abort(); }
 }
 
 // The library's string comes in its objects one type per object, every member
-// of the type in it. Instantiated here, each member of the template is a
-// section of its own, and the link keeps only the members the programs use.
-// The programs use no wide string: instantiating it too would keep 20 KB of
-// its unwind tables, which the link does not drop with the unused members.
-template class std::__cxx11::basic_string<char>;
+// of the type in it. Here only the members that the programs' objects call
+// are made, each in a section of its own (with the members they call, made
+// as they are used). Making the whole type would keep every member: the link
+// keeps whatever the unwind tables name, and each member has an entry there.
+// A member missing from the list brings the library's whole string back, and
+// tests/build/shipped_programs_test.sh fails on the size. The programs use
+// no wide string.
+namespace {
+using String = std::__cxx11::basic_string<char>;
+using Size = String::size_type;
+}  // namespace
+
+template Size String::find(char, Size) const;
+template Size String::find(const char*, Size) const;
+template Size String::find(const String&, Size) const;
+template Size String::rfind(char, Size) const;
+template Size String::rfind(const char*, Size) const;
+template Size String::find_first_of(const char*, Size) const;
+template Size String::find_first_of(const String&, Size) const;
+template Size String::find_last_of(const char*, Size) const;
+template Size String::find_first_not_of(char, Size) const;
+template Size String::find_first_not_of(const char*, Size) const;
+template Size String::find_last_not_of(const char*, Size) const;
+template String String::substr(Size, Size) const;
+template int String::compare(const char*) const;
+template int String::compare(const String&) const;
+template int String::compare(Size, Size, const char*) const;
+template int String::compare(Size, Size, const String&) const;
+template String::basic_string(String&&);
+template String::basic_string(const String&);
+template void String::swap(String&);
+template String& String::append(const char*);
+template String& String::append(const char*, Size);
+template String& String::append(const String&);
+template String& String::append(Size, char);
+template String& String::insert(Size, const char*);
+template String& String::insert(Size, const String&);
+template void String::push_back(char);
+template void String::pop_back();
+template void String::resize(Size);
+template void String::reserve(Size);
+template void String::_M_dispose();
+template char* String::_M_create(Size&, Size);
+template void String::_M_construct(Size, char);
+template void String::_M_assign(const String&);
+template String& String::_M_append(const char*, Size);
+template String& String::_M_replace(Size, Size, const char*, Size);
+template String& String::_M_replace_aux(Size, Size, Size, char);
+template void String::_M_erase(Size, Size);
+template void String::_S_copy(char*, const char*, Size);
+
+// _S_copy_chars for two const char* has a template namesake that an explicit
+// instantiation cannot tell from it; a constant that holds its address makes
+// it all the same (the link drops the constant, which nothing reads).
+namespace shipped_runtime {
+using CopyChars = void (*)(char*, const char*, const char*) noexcept;
+template <CopyChars Function>
+struct Made {
+    static const CopyChars function;
+};
+template <CopyChars Function>
+const CopyChars Made<Function>::function = Function;
+}  // namespace shipped_runtime
+template struct shipped_runtime::Made<&String::_S_copy_chars>;
 
 // The library throws its own errors through these functions. Its versions
 // build std::logic_error and its kin, which keep their text in the old
