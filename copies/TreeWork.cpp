@@ -276,7 +276,7 @@ void TakeBack(CopyOutcome& copy, WorkNotes* notes)
         if (notes)
             notes->Note(PutBackLine(kept->target));
         if (!::MoveFileA(kept->aside.c_str(), kept->target.c_str()))
-            copy.notPutBack.push_back(*kept);
+            copy.notPutBack.push_back(SetAside(*kept));  // the insert of the others, not a second one for a copy
     }
     for (auto folder = copy.madeFolders.rbegin(); folder != copy.madeFolders.rend(); ++folder)
         if (reachable(*folder))

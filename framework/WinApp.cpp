@@ -52,7 +52,7 @@ void CWinApp::LoadStdProfileSettings(unsigned maxRecentFiles)
         char value[MAX_PATH] = {};
         ::GetPrivateProfileStringA("Recent File List", key, "", value, MAX_PATH, m_profileName.c_str());
         if (value[0])
-            m_recentFiles.emplace_back(value);
+            m_recentFiles.push_back(std::string(value));  // the shared insert, as in Wnd.cpp
     }
 }
 

@@ -89,7 +89,9 @@ const char* CWnd::RegisterWndClass(UINT style, HCURSOR cursor, HBRUSH background
     wc.lpszClassName = name;
     if (!::RegisterClassA(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         return nullptr;
-    names.emplace_back(name);
+    // A string made here, not from the array: the vector then grows through
+    // the one insert that every vector of strings shares, not one for char[96].
+    names.push_back(std::string(name));
     return names.back().c_str();
 }
 
