@@ -1,7 +1,5 @@
 #include "copies/JournalText.h"
 
-#include <array>
-
 #include "copies/CopyPlan.h"
 
 namespace {
@@ -160,19 +158,15 @@ void ReadDeleteStep(const JournalFields& line, JournalContents& contents)
 
 uint32_t Crc32(const std::string& bytes)
 {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> entries{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
-        }
-        return entries;
-    }();
+    // A bit at a time: a journal line is a few hundred bytes at most, and the
+    // table of 256 entries that the compiler would make of a table version
+    // is 1 KB of the program read from the CD at every start.
     uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes)
-        crc = table[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
+    for (char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
     return crc ^ 0xFFFFFFFFu;
 }
 
