@@ -1,8 +1,9 @@
 #!/bin/bash
 # The two programs that ship on the CD: stripped of symbols, with no link
 # time in their PE header, linked again from the same objects they come out
-# byte for byte the same, and each is no larger than the README says (the
-# loader reads all of it from the drive before the first screen). Usage:
+# byte for byte the same, unwinding as the linker made them, and each is no
+# larger than the README says (the loader reads all of it from the drive
+# before the first screen). Usage:
 # shipped_programs_test.sh BUILD-FOLDER
 set -uo pipefail
 build=$(cd "$1" && pwd)
@@ -34,8 +35,12 @@ for program in app/install_exe:install cdcheck/cdcheck_exe:cdcheck; do
   link=$(printf '%s' "$link" | sed -e 's/-Wl,--out-implib,[^ ]*//')
   (cd "$folder" && eval "$link") || { fail "linking $name.exe again failed"; continue; }
   # The build's own steps after the link, which merge the unwind tables'
-  # CIEs and set the run-from-swap flags.
+  # CIEs and set the run-from-swap flags. The merge must leave every unwind
+  # entry as the linker made it, but for where it lies.
+  cp "$work/$name.exe" "$work/$name.linked.exe"
   python3 "$source/cmake/MergeUnwindCies.py" "$work/$name.exe" || { fail "merging the CIEs again failed"; continue; }
+  python3 "$source/tests/build/unwind_tables_equal.py" "$work/$name.linked.exe" "$work/$name.exe" >/dev/null ||
+    fail "$name.exe unwinds otherwise once its CIEs are merged: $(python3 "$source/tests/build/unwind_tables_equal.py" "$work/$name.linked.exe" "$work/$name.exe")"
   python3 "$source/cmake/RunFromSwap.py" "$work/$name.exe" || { fail "setting the flags again failed"; continue; }
   cmp -s "$exe" "$work/$name.exe" || fail "$name.exe linked again differs: $(cmp "$exe" "$work/$name.exe")"
   size=$(stat -c %s "$exe")
