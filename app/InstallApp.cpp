@@ -12,6 +12,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/FrameworkIds.h"
 #include "framework/MessageBox.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 #include "resources/resource.h"
 #include "screens/InstallView.h"
@@ -44,7 +45,7 @@ bool CInstallApp::InitInstance()
     // The one read of the catalog: its title names the CD here, and the
     // document takes its records. A catalog without a title shows its
     // message once the document has tried it below.
-    m_catalogRead = std::make_unique<CCatalogRead>(CdRoot + "\\" + kCatalogFile);
+    m_catalogRead = std::make_unique<CCatalogRead>(JoinPath(CdRoot, kCatalogFile));
     if (std::optional<std::string> title = m_catalogRead->Title()) {
         m_cdInstance = std::make_unique<CCdInstance>(*title);
         if (!m_cdInstance->Claim([this] { return m_catalogRead->Finish() == CatalogError::None; })) {

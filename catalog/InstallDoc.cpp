@@ -7,6 +7,7 @@
 #include "catalog/CatalogFile.h"
 #include "catalog/OsDetection.h"
 #include "catalog/Register.h"
+#include "paths/Paths.h"
 #include "resources/Messages.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool CInstallDoc::OnNewDocument()
     std::optional<CCatalogRead> own;
     CCatalogRead* read = m_startedRead.get();
     if (!read)
-        read = &own.emplace(m_cdRoot + "\\" + kCatalogFile);
+        read = &own.emplace(JoinPath(m_cdRoot, kCatalogFile));
     if (!read->Opened()) {
         m_fault = CatalogFault::Missing;
         return false;

@@ -82,11 +82,6 @@ std::string FolderOf(const std::string& file)
     return slash == std::string::npos ? std::string() : file.substr(0, slash);
 }
 
-std::string InFolder(const std::string& folder, const char* name)
-{
-    return folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + name;
-}
-
 // The full path of the file the profile functions are given.
 std::string FullPathOf(const std::string& profileFile)
 {
@@ -147,7 +142,7 @@ std::optional<uint64_t> FreeRoomAt(const std::string& folder)
     auto freeSpaceEx = kernel ? reinterpret_cast<FreeSpaceEx>(
                                     reinterpret_cast<void*>(::GetProcAddress(kernel, "GetDiskFreeSpaceExA")))
                               : nullptr;
-    const std::string withBackslash = InFolder(folder, "");
+    const std::string withBackslash = JoinPath(folder, "");
     ULARGE_INTEGER available{};
     if (freeSpaceEx && freeSpaceEx(withBackslash.c_str(), &available, nullptr, nullptr))
         return available.QuadPart;
@@ -197,7 +192,7 @@ bool CheckedWrite(const std::string& profileFile, const std::string& catalogTitl
                   const std::string& folder)
 {
     const std::string path = FullPathOf(profileFile);
-    const std::string backup = InFolder(FolderOf(path), kRegisterBackup);
+    const std::string backup = JoinPath(FolderOf(path), kRegisterBackup);
     std::optional<std::string> before = BytesOnDisk(path);
     if (!before)
         return false;
@@ -344,7 +339,7 @@ bool WriteInstalledFolder(const std::string& catalogTitle, const std::string& pr
 void RestoreRegisterBackup()
 {
     for (const std::string& folder : RegisterFolders()) {
-        std::string path = InFolder(folder, kRegisterFile), backup = InFolder(folder, kRegisterBackup);
+        std::string path = JoinPath(folder, kRegisterFile), backup = JoinPath(folder, kRegisterBackup);
         if (!IsExistingFile(path) && IsExistingFile(backup))
             ::MoveFileA(backup.c_str(), path.c_str());
     }

@@ -10,6 +10,7 @@
 #include "cdcheck/Findings.h"
 #include "cdcheck/Options.h"
 #include "cdcheck/Sizes.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::string Plural(size_t count, const char* word)
 // sizes in a file of its own.
 int ReportSizes(const Options& options, const std::string& root)
 {
-    const std::string catalog = root + "\\" + kCatalogFile;
+    const std::string catalog = JoinPath(root, kCatalogFile);
     std::string bytes;
     std::vector<ProgramSize> sizes;
     if (!MeasureSizes(root, bytes, sizes)) {
