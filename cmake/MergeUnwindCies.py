@@ -23,6 +23,9 @@ Usage: MergeUnwindCies.py PROGRAM.exe"""
 import struct
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
+from PeFile import read_program, write_program  # noqa: E402
+
 DW_EH_PE_omit = 0xFF
 DW_EH_PE_indirect = 0x80
 PCREL_SDATA4 = 0x1B
@@ -174,11 +177,7 @@ def align(value, alignment):
 
 
 def main(path):
-    with open(path, "rb") as file:
-        data = bytearray(file.read())
-    pe = struct.unpack_from("<I", data, 0x3C)[0]
-    if data[:2] != b"MZ" or data[pe:pe + 4] != b"PE\0\0":
-        sys.exit(f"{path}: not a PE file")
+    data, pe = read_program(path)
     sections, symbols = struct.unpack_from("<HxxxxI", data, pe + 6)
     optional_size = struct.unpack_from("<H", data, pe + 20)[0]
     optional = pe + 24
@@ -222,8 +221,7 @@ def main(path):
     initialized = struct.unpack_from("<I", data, optional + 8)[0]
     struct.pack_into("<I", data, optional + 8, initialized - shrink)
     data[raw_at:raw_at + raw_size] = merged
-    with open(path, "wb") as file:
-        file.write(data)
+    write_program(path, data)
 
 
 if __name__ == "__main__":

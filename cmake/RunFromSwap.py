@@ -9,6 +9,9 @@ Usage: RunFromSwap.py PROGRAM.exe"""
 import struct
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
+from PeFile import read_program, write_program  # noqa: E402
+
 REMOVABLE_RUN_FROM_SWAP = 0x0400
 NET_RUN_FROM_SWAP = 0x0800
 
@@ -28,18 +31,13 @@ def pe_checksum(data, checksum_offset):
 
 
 def main(path):
-    with open(path, "rb") as file:
-        data = bytearray(file.read())
-    pe = struct.unpack_from("<I", data, 0x3C)[0]
-    if data[:2] != b"MZ" or data[pe:pe + 4] != b"PE\0\0":
-        sys.exit(f"{path}: not a PE file")
+    data, pe = read_program(path)
     characteristics = pe + 4 + 18
     flags = struct.unpack_from("<H", data, characteristics)[0]
     struct.pack_into("<H", data, characteristics, flags | REMOVABLE_RUN_FROM_SWAP | NET_RUN_FROM_SWAP)
     checksum = pe + 24 + 64
     struct.pack_into("<I", data, checksum, pe_checksum(data, checksum))
-    with open(path, "wb") as file:
-        file.write(data)
+    write_program(path, data)
 
 
 if __name__ == "__main__":
