@@ -272,7 +272,7 @@ void Keep(RecoveredWork& done, RecoveredWork::KeptBecause because, const WorkFol
 // The first names of a list, one a line, and how many more.
 std::string Names(const std::vector<std::string>& names)
 {
-    std::string text = NamedFiles(names, std::string(), kNamesShown);
+    std::string text = NamedFiles(names, std::string(), kNamesShown, ProgramTexts());
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     return text;
@@ -308,14 +308,14 @@ std::string WorkText(const RecoveredWork& done)
         text = OwnText(IDS_RECOVERED_DELETE, values);
         break;
     case RecoveredWork::Kind::DeleteUnfinished: {
-        values[3] = Names(FilesWithReasons(done.notDeleted));
+        values[3] = Names(FilesWithReasons(done.notDeleted, ProgramTexts()));
         text = OwnText(IDS_RECOVERED_DELETE_UNFINISHED, values);
         break;
     }
     case RecoveredWork::Kind::JournalKept:
         return KeptText(done);
     }
-    text += NotPutBackText(done.notPutBack);
+    text += NotPutBackText(done.notPutBack, ProgramTexts());
     if (!done.leftAlone.empty())
         text += OwnText(IDS_RECOVERY_LEFT_ALONE, {Names(done.leftAlone)});
     if (done.unreadLines)
